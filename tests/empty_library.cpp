@@ -1,0 +1,1 @@
+int foundationEmptyReference() { return 0; }
