@@ -1,0 +1,70 @@
+#include <foundation/string_algorithm.h>
+
+#include <cctype>
+#include <cstddef>
+
+namespace ulx::foundation::string_algorithm {
+namespace {
+
+// The whitespace predicate of the locale in force when it is constructed. glibc exposes the
+// locale's classification table, so one table lookup per byte replaces one isspace() call per
+// byte; elsewhere it is the plain isspace() call. Either way the byte goes in as unsigned char.
+class Whitespace {
+ public:
+#if defined(__GLIBC__)
+  Whitespace() noexcept : table_(*__ctype_b_loc()) {}
+  bool operator()(char byte) const noexcept {
+    return (table_[static_cast<unsigned char>(byte)] & _ISspace) != 0;
+  }
+
+ private:
+  const unsigned short* table_;
+#else
+  bool operator()(char byte) const noexcept {
+    return std::isspace(static_cast<unsigned char>(byte)) != 0;
+  }
+#endif
+};
+
+// Index of the first byte that is not whitespace, or s.size().
+std::size_t contentBegin(const std::string& s, const Whitespace& isWhitespace) noexcept {
+  const std::size_t size = s.size();
+  std::size_t begin = 0;
+  while (begin != size && isWhitespace(s[begin])) {
+    ++begin;
+  }
+  return begin;
+}
+
+// One past the last byte at or after `begin` that is not whitespace, or `begin`.
+std::size_t contentEnd(const std::string& s, std::size_t begin,
+                       const Whitespace& isWhitespace) noexcept {
+  std::size_t end = s.size();
+  while (end != begin && isWhitespace(s[end - 1])) {
+    --end;
+  }
+  return end;
+}
+
+}  // namespace
+
+void ltrim(std::string& s) noexcept { s.erase(0, contentBegin(s, Whitespace())); }
+
+void rtrim(std::string& s) noexcept { s.erase(contentEnd(s, 0, Whitespace())); }
+
+void trim(std::string& s) noexcept {
+  // Same result as ltrim(s) then rtrim(s), with one locale read, and the tail cut first so that
+  // only the content bytes move to the front.
+  const Whitespace isWhitespace;
+  const std::size_t begin = contentBegin(s, isWhitespace);
+  s.erase(contentEnd(s, begin, isWhitespace));
+  s.erase(0, begin);
+}
+
+std::string trim(const std::string& s) {
+  std::string result(s);
+  trim(result);
+  return result;
+}
+
+}  // namespace ulx::foundation::string_algorithm

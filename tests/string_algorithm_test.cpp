@@ -1,0 +1,257 @@
+#include <foundation/string_algorithm.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "support/allocation_counter.h"
+
+namespace {
+
+namespace sa = ulx::foundation::string_algorithm;
+using namespace std::string_literals;
+
+// Restores the character-classification locale that the test found.
+class StringAlgorithmTest : public ::testing::Test {
+ protected:
+  void SetUp() override { saved_ = std::setlocale(LC_CTYPE, nullptr); }
+  void TearDown() override { std::setlocale(LC_CTYPE, saved_.c_str()); }
+
+ private:
+  std::string saved_;
+};
+
+struct TrimCase {
+  const char* name;
+  std::string input;
+  std::string left;
+  std::string right;
+  std::string both;
+};
+
+// Applies all four entries to `input` and checks each against the expected results.
+void expectTrims(const std::string& input, const std::string& left, const std::string& right,
+                 const std::string& both, const std::string& label) {
+  std::string s = input;
+  sa::ltrim(s);
+  EXPECT_EQ(s, left) << label << ": ltrim";
+  s = input;
+  sa::rtrim(s);
+  EXPECT_EQ(s, right) << label << ": rtrim";
+  s = input;
+  sa::trim(s);
+  EXPECT_EQ(s, both) << label << ": trim in place";
+  const std::string argument = input;
+  EXPECT_EQ(sa::trim(argument), both) << label << ": trim by copy";
+  EXPECT_EQ(argument, input) << label << ": the copying trim changed its argument";
+}
+
+TEST_F(StringAlgorithmTest, TableOfCases) {
+  const std::string nbsp = "\xC2\xA0";
+  const TrimCase cases[] = {
+      {"empty", "", "", "", ""},
+      {"only whitespace", " \t\n\v\f\r", "", "", ""},
+      {"one space", " ", "", "", ""},
+      {"inner space stays", "  a b\t\n", "a b\t\n", "  a b", "a b"},
+      {"leading only", "\t\tx", "x", "\t\tx", "x"},
+      {"trailing only", "x \r\n", "x \r\n", "x", "x"},
+      {"no whitespace", "abc", "abc", "abc", "abc"},
+      {"inner run stays", "a \t\n b", "a \t\n b", "a \t\n b", "a \t\n b"},
+      {"zero byte is content", " \0 "s, "\0 "s, " \0"s, "\0"s},
+      {"zero bytes inside", "\0 \0"s, "\0 \0"s, "\0 \0"s, "\0 \0"s},
+      {"UTF-8 no-break space at the end", "a" + nbsp, "a" + nbsp, "a" + nbsp, "a" + nbsp},
+      {"no-break space inside blanks", " a" + nbsp + " ", "a" + nbsp + " ", " a" + nbsp,
+       "a" + nbsp},
+      {"high bytes", "\x85\xFF\xA0", "\x85\xFF\xA0", "\x85\xFF\xA0", "\x85\xFF\xA0"},
+      {"long line, heap storage", "\t  a line longer than the small buffer  \r\n",
+       "a line longer than the small buffer  \r\n", "\t  a line longer than the small buffer",
+       "a line longer than the small buffer"},
+  };
+  ASSERT_STREQ(std::setlocale(LC_CTYPE, "C"), "C");
+  for (const TrimCase& c : cases) {
+    expectTrims(c.input, c.left, c.right, c.both, c.name);
+  }
+}
+
+// Expected results for one byte, by the plain rule: isspace of the byte as unsigned char.
+void sweepAllBytes(const std::string& locale) {
+  for (int value = 0; value < 256; ++value) {
+    const char byte = static_cast<char>(value);
+    const bool blank = std::isspace(value) != 0;
+    const std::string label = locale + ", byte " + std::to_string(value);
+    const std::string alone(1, byte);
+    expectTrims(alone, blank ? "" : alone, blank ? "" : alone, blank ? "" : alone, label);
+
+    const std::string between = {byte, 'x', byte, 'y', byte};
+    const std::string inner = {'x', byte, 'y'};
+    expectTrims(between, blank ? inner + byte : between, blank ? byte + inner : between,
+                blank ? inner : between, label + " between content");
+  }
+}
+
+TEST_F(StringAlgorithmTest, EveryByteUnderCAndUtf8) {
+  for (const char* locale : {"C", "C.UTF-8"}) {
+    ASSERT_NE(std::setlocale(LC_CTYPE, locale), nullptr) << locale;
+    sweepAllBytes(locale);
+  }
+  // Exactly the six ASCII blanks in "C".
+  std::setlocale(LC_CTYPE, "C");
+  std::string blanks;
+  for (int value = 0; value < 256; ++value) {
+    std::string s(1, static_cast<char>(value));
+    sa::trim(s);
+    if (s.empty()) {
+      blanks += static_cast<char>(value);
+    }
+  }
+  EXPECT_EQ(blanks, "\t\n\v\f\r ");
+}
+
+std::vector<std::string> installedLocales() {
+  std::vector<std::string> names;
+  if (FILE* pipe = popen("locale -a 2>/dev/null", "r")) {
+    char line[256];
+    while (std::fgets(line, sizeof line, pipe) != nullptr) {
+      std::string name(line);
+      name.erase(name.find_last_not_of("\r\n") + 1);
+      names.push_back(name);
+    }
+    pclose(pipe);
+  }
+  return names;
+}
+
+// Sets the test locale, in which 0xA0 is whitespace; it lives in the build tree, found through
+// LOCPATH only for this call.
+const char* setTestLocale() {
+  setenv("LOCPATH", FOUNDATION_TEST_LOCALE_DIR, 1);
+  const char* result = std::setlocale(LC_CTYPE, FOUNDATION_TEST_LOCALE);
+  unsetenv("LOCPATH");
+  return result;
+}
+
+// The fast path reads the locale's table; it must agree with isspace() wherever a locale can be
+// set.
+TEST_F(StringAlgorithmTest, EveryByteUnderEveryInstalledLocale) {
+  int swept = 0;
+  for (const std::string& locale : installedLocales()) {
+    if (std::setlocale(LC_CTYPE, locale.c_str()) != nullptr) {
+      sweepAllBytes(locale);
+      ++swept;
+    }
+  }
+  EXPECT_GE(swept, 2) << "no locale besides C could be set";
+  ASSERT_NE(setTestLocale(), nullptr) << FOUNDATION_TEST_LOCALE;
+  sweepAllBytes(FOUNDATION_TEST_LOCALE);
+}
+
+// A locale in which 0xA0 is whitespace, built for the tests, shows that each call reads the
+// locale in force at that moment, and that the library leaves the locale alone.
+TEST_F(StringAlgorithmTest, FollowsLocaleInForceAtEachCall) {
+  const char* testLocale = FOUNDATION_TEST_LOCALE;
+  const std::string padded = "\xA0x\xA0";
+
+  ASSERT_NE(std::setlocale(LC_CTYPE, "C"), nullptr);
+  expectTrims(padded, padded, padded, padded, "C");
+
+  ASSERT_NE(setTestLocale(), nullptr) << testLocale << " in " << FOUNDATION_TEST_LOCALE_DIR;
+  ASSERT_NE(std::isspace(0xA0), 0);
+  expectTrims(padded, "x\xA0", "\xA0x", "x", testLocale);
+  EXPECT_STREQ(std::setlocale(LC_CTYPE, nullptr), testLocale);
+
+  ASSERT_NE(std::setlocale(LC_CTYPE, "C"), nullptr);
+  expectTrims(padded, padded, padded, padded, "C again");
+  EXPECT_STREQ(std::setlocale(LC_CTYPE, nullptr), "C");
+}
+
+TEST_F(StringAlgorithmTest, InPlaceFormsKeepStorageAndNeverAllocate) {
+  using InPlace = void (*)(std::string&) noexcept;
+  const std::pair<const char*, InPlace> forms[] = {
+      {"ltrim", sa::ltrim}, {"rtrim", sa::rtrim}, {"trim", static_cast<InPlace>(sa::trim)}};
+  for (const auto& [name, form] : forms) {
+    for (const std::string& input : {" \t short \n"s, "   a line well past the small buffer   "s,
+                                     std::string(1000, ' '), std::string(1000, ' ') + "x"}) {
+      std::string s = input;
+      s.reserve(2 * input.size());
+      const auto capacity = s.capacity();
+      const char* data = s.data();
+      const foundation_test::AllocationCount allocations;
+      form(s);
+      EXPECT_EQ(allocations.sinceStart(), 0) << name;
+      EXPECT_EQ(s.capacity(), capacity) << name;
+      EXPECT_EQ(s.data(), data) << name;
+      EXPECT_EQ(s.c_str()[s.size()], '\0') << name;
+    }
+  }
+}
+
+TEST_F(StringAlgorithmTest, CopyAllocatesOnlyItsResult) {
+  const std::string longLine = "   a line well past the small buffer   ";
+  {
+    const foundation_test::AllocationCount allocations;
+    const std::string result = sa::trim(longLine);
+    EXPECT_EQ(allocations.sinceStart(), 1);
+    EXPECT_EQ(result, "a line well past the small buffer");
+  }
+  {
+    const std::string shortLine = " ab ";
+    const foundation_test::AllocationCount allocations;
+    EXPECT_EQ(sa::trim(shortLine), "ab");
+    EXPECT_EQ(allocations.sinceStart(), 0);
+  }
+}
+
+TEST_F(StringAlgorithmTest, FailedCopyThrowsAndLeavesArgument) {
+  const std::string argument = "   a line well past the small buffer   ";
+  const std::string before = argument;
+  {
+    const foundation_test::FailingAllocations failing;
+    EXPECT_THROW(static_cast<void>(sa::trim(argument)), std::bad_alloc);
+  }
+  EXPECT_EQ(argument, before);
+}
+
+// Linear time: trimming a multi-megabyte run of whitespace costs about what one plain pass over
+// the same bytes costs. A quadratic trim (one erase per byte) would be thousands of times slower.
+TEST_F(StringAlgorithmTest, LongWhitespaceRunsTrimInLinearTime) {
+  ASSERT_NE(std::setlocale(LC_CTYPE, "C"), nullptr);
+  const std::size_t run = std::size_t{8} << 20;
+  const std::string input = std::string(run, ' ') + "x" + std::string(run, '\t');
+  using Clock = std::chrono::steady_clock;
+  auto best = [](auto&& work) {
+    auto fastest = Clock::duration::max();
+    for (int round = 0; round < 5; ++round) {
+      const auto start = Clock::now();
+      work();
+      fastest = std::min(fastest, Clock::now() - start);
+    }
+    return fastest;
+  };
+  std::size_t blanks = 0;
+  const auto singlePass = best([&] {
+    blanks = static_cast<std::size_t>(std::count_if(input.begin(), input.end(), [](char c) {
+      return std::isspace(static_cast<unsigned char>(c)) != 0;
+    }));
+  });
+  ASSERT_EQ(blanks, 2 * run);
+  std::string s;
+  const auto trimming = best([&] {
+    s = input;
+    sa::trim(s);
+  });
+  EXPECT_EQ(s, "x");
+  EXPECT_LT(trimming, 10 * singlePass)
+      << "trim took " << std::chrono::duration<double>(trimming).count() << " s, one pass "
+      << std::chrono::duration<double>(singlePass).count() << " s";
+}
+
+}  // namespace
