@@ -1,0 +1,217 @@
+#include <foundation/scope_executor.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "support/allocation_counter.h"
+
+namespace {
+
+using ulx::foundation::ScopeExecutor;
+
+static_assert(!std::is_default_constructible_v<ScopeExecutor>);
+static_assert(std::is_copy_constructible_v<ScopeExecutor> &&
+              std::is_copy_assignable_v<ScopeExecutor>);
+static_assert(std::is_nothrow_destructible_v<ScopeExecutor>);
+static_assert(!std::is_polymorphic_v<ScopeExecutor>);
+static_assert(sizeof(ScopeExecutor) == sizeof(std::function<void()>));
+static_assert(!std::is_convertible_v<std::function<void()>, ScopeExecutor>);
+
+// What happened to the copies of one action: how often it ran, how many copies of the callable
+// exist, and whether the last one was destroyed only after a run.
+struct Record {
+  int runs = 0;
+  int alive = 0;
+  int copies = 0;
+  bool throwOnCopy = false;
+  bool destroyedAfterRun = false;
+};
+
+class Probe {
+ public:
+  explicit Probe(Record& record) : record_(&record) { ++record_->alive; }
+  Probe(const Probe& other) : record_(other.record_) {
+    if (record_->throwOnCopy) {
+      throw std::runtime_error("copy refused");
+    }
+    ++record_->copies;
+    ++record_->alive;
+  }
+  Probe& operator=(const Probe&) = delete;
+  ~Probe() {
+    if (--record_->alive == 0) {
+      record_->destroyedAfterRun = record_->runs > 0;
+    }
+  }
+  void operator()() const { ++record_->runs; }
+
+ private:
+  Record* record_;
+  std::string payload_ = std::string(64, 'p');  // too big to be stored inline: heap-held callable
+};
+
+TEST(ScopeExecutor, NormalExitRunsOnce) {
+  Record record;
+  {
+    ScopeExecutor executor{Probe(record)};
+    EXPECT_EQ(record.runs, 0);
+  }
+  EXPECT_EQ(record.runs, 1);
+  EXPECT_EQ(record.alive, 0);
+  EXPECT_TRUE(record.destroyedAfterRun);
+}
+
+TEST(ScopeExecutor, ExceptionUnwindingRunsOnceAndTheExceptionGoesOn) {
+  Record record;
+  auto leaveByException = [&] {
+    ScopeExecutor executor{Probe(record)};
+    throw std::runtime_error("leaving");
+  };
+  EXPECT_THROW(leaveByException(), std::runtime_error);
+  EXPECT_EQ(record.runs, 1);
+  EXPECT_EQ(record.alive, 0);
+}
+
+TEST(ScopeExecutor, RunsInReverseOrderOfConstruction) {
+  std::string order;
+  {
+    ScopeExecutor first([&order] { order += "first "; });
+    ScopeExecutor second([&order] { order += "second "; });
+  }
+  EXPECT_EQ(order, "second first ");
+}
+
+TEST(ScopeExecutor, AssignmentReplacesTheActionUnrun) {
+  Record old;
+  Record other;
+  {
+    ScopeExecutor a{Probe(old)};
+    const ScopeExecutor b{Probe(other)};
+    a = b;
+    EXPECT_EQ(old.runs, 0);
+    EXPECT_EQ(old.alive, 0) << "a's previous callable is destroyed at the assignment";
+  }
+  EXPECT_EQ(old.runs, 0);
+  EXPECT_EQ(other.runs, 2);
+  EXPECT_EQ(other.alive, 0);
+}
+
+TEST(ScopeExecutor, SelfAssignmentKeepsOneRun) {
+  Record record;
+  {
+    ScopeExecutor executor{Probe(record)};
+    const int copiesBefore = record.copies;
+    ScopeExecutor& same = executor;
+    executor = same;
+    EXPECT_EQ(record.copies, copiesBefore + 1) << "it holds a copy of its own action";
+    EXPECT_EQ(record.alive, 1) << "the callable it held before is destroyed";
+    EXPECT_EQ(record.runs, 0);
+  }
+  EXPECT_EQ(record.runs, 1);
+  EXPECT_EQ(record.alive, 0);
+}
+
+TEST(ScopeExecutor, EveryCopyRunsTheActionAgain) {
+  Record record;
+  {
+    const ScopeExecutor original{Probe(record)};
+    const ScopeExecutor copy(original);  // NOLINT(performance-unnecessary-copy-initialization)
+    ScopeExecutor movedRequest(std::move(original));  // NOLINT: a move request copies
+    EXPECT_EQ(record.runs, 0);
+  }
+  EXPECT_EQ(record.runs, 3);
+  EXPECT_EQ(record.alive, 0);
+}
+
+TEST(ScopeExecutor, VectorRunsEveryElementAndEveryRelocatedCopy) {
+  int runs = 0;
+  int relocatedCopies = 0;
+  {
+    std::vector<ScopeExecutor> executors;
+    for (int i = 0; i < 20; ++i) {
+      if (executors.size() == executors.capacity()) {
+        relocatedCopies += static_cast<int>(executors.size());
+      }
+      executors.emplace_back([&runs] { ++runs; });
+      EXPECT_EQ(runs, relocatedCopies) << "after element " << i;
+    }
+    ASSERT_GT(relocatedCopies, 0);
+  }
+  EXPECT_EQ(runs, 20 + relocatedCopies);
+}
+
+TEST(ScopeExecutor, CapturedStateIsDestroyedAfterTheActionRan) {
+  auto state = std::make_shared<int>(0);
+  std::weak_ptr<int> watch = state;
+  bool stateAliveDuringRun = false;
+  {
+    ScopeExecutor executor(
+        [state, &stateAliveDuringRun, watch] { stateAliveDuringRun = !watch.expired(); });
+    state.reset();
+    EXPECT_FALSE(watch.expired()) << "the executor owns the captured state";
+  }
+  EXPECT_TRUE(stateAliveDuringRun);
+  EXPECT_TRUE(watch.expired());
+}
+
+TEST(ScopeExecutor, ThrowingCopyLeavesTheTargetAsItWas) {
+  Record kept;
+  Record refused;
+  {
+    ScopeExecutor target{Probe(kept)};
+    const ScopeExecutor source{Probe(refused)};
+    refused.throwOnCopy = true;
+    EXPECT_THROW(target = source, std::runtime_error);
+    EXPECT_EQ(kept.alive, 1);
+    EXPECT_EQ(kept.runs, 0);
+
+    EXPECT_THROW(ScopeExecutor failedCopy(source), std::runtime_error);
+    EXPECT_EQ(refused.runs, 0) << "a failed copy construction runs nothing";
+    EXPECT_EQ(refused.alive, 1);
+  }
+  EXPECT_EQ(kept.runs, 1);
+  EXPECT_EQ(refused.runs, 1);
+  EXPECT_EQ(kept.alive + refused.alive, 0);
+}
+
+TEST(ScopeExecutor, SmallCaptureAllocatesNothing) {
+  int counter = 0;
+  int* pointer = &counter;
+  {
+    const foundation_test::AllocationCount allocations;
+    {
+      ScopeExecutor byReference([&counter] { ++counter; });
+    }
+    {
+      ScopeExecutor byPointer([pointer] { ++*pointer; });
+    }
+    EXPECT_EQ(allocations.sinceStart(), 0);
+  }
+  EXPECT_EQ(counter, 2);
+}
+
+TEST(ScopeExecutor, EmptyActionRunsNothing) {
+  {
+    ScopeExecutor empty{std::function<void()>()};
+    const ScopeExecutor copy(empty);
+    int runs = 0;
+    ScopeExecutor replaced([&runs] { ++runs; });
+    replaced = empty;
+    EXPECT_EQ(runs, 0);
+  }
+  SUCCEED() << "destroying executors with empty actions did not crash";
+}
+
+TEST(ScopeExecutorDeathTest, ThrowingActionTerminates) {
+  EXPECT_DEATH({ ScopeExecutor executor([] { throw std::runtime_error("action failed"); }); },
+               "terminate called after throwing");
+}
+
+}  // namespace
