@@ -28,7 +28,7 @@ namespace {
 using CopyAssignment = Switch& (Switch::*)(const Switch&) noexcept;
 using MoveAssignment = Switch& (Switch::*)(Switch&&) noexcept;
 [[gnu::used]] std::pair<CopyAssignment, MoveAssignment> emitAssignments() noexcept {
-  return {&Switch::operator=, &Switch::operator=};
+  return {&Switch::operator=, &Switch::operator= };
 }
 
 }  // namespace
