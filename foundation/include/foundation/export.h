@@ -1,14 +1,20 @@
-// The one annotation that marks what the foundation library exports.
-//
-// The library is built with hidden visibility, so a class or free function of the public headers
-// is reachable by callers only when it carries FOUNDATION_EXPORT:
-//
-//   class FOUNDATION_EXPORT Switch { ... };
-//   FOUNDATION_EXPORT bool isZero(double x) noexcept;
-//
-// Callers never write it themselves; it is part of the library's own declarations.
+/// @file
+/// The one annotation that marks what the foundation library exports.
+///
+/// The library is built with hidden visibility, so a class or free function of the public headers
+/// is reachable by callers only when it carries FOUNDATION_EXPORT:
+///
+/// @code
+/// class FOUNDATION_EXPORT Switch { ... };
+/// FOUNDATION_EXPORT bool isZero(double x) noexcept;
+/// @endcode
+///
+/// Callers never write it themselves; it is part of the library's own declarations.
 #ifndef FOUNDATION_EXPORT_H
 #define FOUNDATION_EXPORT_H
+
+// Refuses, at compile time, a caller whose standard library settings differ from the library's.
+#include <foundation/build_config.h>
 
 #if defined(__GNUC__) || defined(__clang__)
 #define FOUNDATION_EXPORT __attribute__((visibility("default")))

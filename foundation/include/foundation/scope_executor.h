@@ -1,33 +1,38 @@
-// Runs a caller's action when the executor is destroyed: at the end of its scope, whether the
-// scope is left normally or by an exception, or with the object that holds it as a member.
-//
-//   #include <foundation/scope_executor.h>
-//   using ulx::foundation::ScopeExecutor;
-//
-//   std::FILE* file = std::fopen(path, "r");
-//   ScopeExecutor closeFile([file] { std::fclose(file); });
-//   parse(file);  // may return early or throw; the file is closed either way
-//
-// The action runs exactly once per executor, on the thread that destroys it. There is no way to
-// cancel it, run it early, or move it out:
-//
-// Copying runs the action once more for every copy. A copy is a second executor with its own copy
-// of the action, and both run it. A request to move copies too, and so does a std::vector when it
-// grows, so in
-//   std::vector<ScopeExecutor> guards;
-//   guards.emplace_back([&] { ++released; });
-//   guards.emplace_back([&] { ++released; });  // relocates the first: its old copy runs now
-// `released` is already 1. Keep one executor where you want one run.
-//
-// Assignment `a = b` replaces a's action with a copy of b's; a's previous action is destroyed
-// without being run. If copying the action throws, a keeps its action and the exception reaches
-// the caller; a failed copy construction leaves no executor, so nothing runs for it.
-//
-// The action must not throw: the destructor is noexcept and catches nothing, so an exception
-// escaping the action ends the process through std::terminate. An empty action runs nothing.
-//
-// The action lives in a std::function<void()>: a callable as small as a pointer or a reference
-// is stored without allocation; larger ones are allocated, and copied with every copy.
+/// @file
+/// Runs a caller's action when the executor is destroyed: at the end of its scope, whether the
+/// scope is left normally or by an exception, or with the object that holds it as a member.
+///
+/// @code
+/// #include <foundation/scope_executor.h>
+/// using ulx::foundation::ScopeExecutor;
+///
+/// std::FILE* file = std::fopen(path, "r");
+/// ScopeExecutor closeFile([file] { std::fclose(file); });
+/// parse(file);  // may return early or throw; the file is closed either way
+/// @endcode
+///
+/// The action runs exactly once per executor, on the thread that destroys it. There is no way to
+/// cancel it, run it early, or move it out.
+///
+/// Copying runs the action once more for every copy. A copy is a second executor with its own copy
+/// of the action, and both run it. A request to move copies too, and so does a std::vector when it
+/// grows, so in
+/// @code
+/// std::vector<ScopeExecutor> guards;
+/// guards.emplace_back([&] { ++released; });
+/// guards.emplace_back([&] { ++released; });  // relocates the first: its old copy runs now
+/// @endcode
+/// `released` is already 1. Keep one executor where you want one run.
+///
+/// Assignment `a = b` replaces a's action with a copy of b's; a's previous action is destroyed
+/// without being run. If copying the action throws, a keeps its action and the exception reaches
+/// the caller; a failed copy construction leaves no executor, so nothing runs for it.
+///
+/// The action must not throw: the destructor is noexcept and catches nothing, so an exception
+/// escaping the action ends the process through std::terminate. An empty action runs nothing.
+///
+/// The action lives in a std::function<void()>: a callable as small as a pointer or a reference
+/// is stored without allocation; larger ones are allocated, and copied with every copy.
 #ifndef FOUNDATION_SCOPE_EXECUTOR_H
 #define FOUNDATION_SCOPE_EXECUTOR_H
 
@@ -37,20 +42,21 @@
 
 namespace ulx::foundation {
 
+/// Runs its action once, when it is destroyed; see the top of this header for its contract.
 class FOUNDATION_EXPORT ScopeExecutor {
  public:
-  // Takes the action by value and moves it in. Explicit, so that a std::function passed where an
-  // executor is expected does not quietly become one that runs at the end of the call.
+  /// Takes the action by value and moves it in. Explicit, so that a std::function passed where an
+  /// executor is expected does not quietly become one that runs at the end of the call.
   explicit ScopeExecutor(std::function<void()> action);
 
-  // Holds its own copy of other's action; both run it, each at its own destruction.
+  /// Holds its own copy of other's action; both run it, each at its own destruction.
   ScopeExecutor(const ScopeExecutor& other);
 
-  // Replaces this executor's action with a copy of other's; the old action is destroyed unrun.
-  // Strong guarantee: if the copy throws, nothing changes. Self-assignment is safe.
+  /// Replaces this executor's action with a copy of other's; the old action is destroyed unrun.
+  /// Strong guarantee: if the copy throws, nothing changes. Self-assignment is safe.
   ScopeExecutor& operator=(const ScopeExecutor& other);
 
-  // Runs the action once (nothing if it is empty), then destroys it and what it captured.
+  /// Runs the action once (nothing if it is empty), then destroys it and what it captured.
   ~ScopeExecutor();
 
  private:

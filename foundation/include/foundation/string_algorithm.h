@@ -1,29 +1,34 @@
-// Removal of leading and trailing whitespace bytes from a std::string, in place or by copy.
-//
-//   #include <foundation/string_algorithm.h>
-//   namespace sa = ulx::foundation::string_algorithm;
-//
-//   std::string line = "  key = value \r\n";
-//   sa::trim(line);                                   // line == "key = value"
-//   std::string copy = sa::trim(std::as_const(raw));  // raw unchanged, copy trimmed
-//
-// The overload trap: trim(line) on a non-const string picks the in-place form, which changes
-// line and returns nothing; only a const argument (std::as_const, a const reference, a literal or
-// a temporary) picks the copying form. Write
-//   std::string trimmed = sa::trim(std::as_const(line));
-// when you want a copy; `auto t = sa::trim(line);` does not compile, since it returns void.
-//
-// A byte is whitespace when isspace() of its value as unsigned char (0 to 255) is non-zero under
-// the character-classification locale in force at the time of the call (setlocale(LC_CTYPE, ...),
-// or the thread's uselocale()). The library reads it at every call, never caches it and never
-// changes it; the C++ std::locale::global setting plays no part. In the "C" locale the whitespace
-// bytes are exactly the six " \t\n\v\f\r"; the zero byte and bytes 0x80 to 0xFF (a UTF-8 no-break
-// space, 0xC2 0xA0, among them) are content there. Only the two ends are touched: whitespace and
-// zero bytes between the first and the last content byte stay.
-//
-// The in-place forms work inside the string's own storage: no allocation, no change of capacity,
-// linear time, and they never throw. Strings are the caller's; a string trimmed in place must not
-// be used by another thread during the call.
+/// @file
+/// Removal of leading and trailing whitespace bytes from a std::string, in place or by copy.
+///
+/// @code
+/// #include <foundation/string_algorithm.h>
+/// namespace sa = ulx::foundation::string_algorithm;
+///
+/// std::string line = "  key = value \r\n";
+/// sa::trim(line);                                   // line == "key = value"
+/// std::string copy = sa::trim(std::as_const(raw));  // raw unchanged, copy trimmed
+/// @endcode
+///
+/// The overload trap: trim(line) on a non-const string picks the in-place form, which changes
+/// line and returns nothing; only a const argument (std::as_const, a const reference, a literal or
+/// a temporary) picks the copying form. Write
+/// @code
+/// std::string trimmed = sa::trim(std::as_const(line));
+/// @endcode
+/// when you want a copy; `auto t = sa::trim(line);` does not compile, since it returns void.
+///
+/// A byte is whitespace when isspace() of its value as unsigned char (0 to 255) is non-zero under
+/// the character-classification locale in force at the time of the call (setlocale(LC_CTYPE, ...),
+/// or the thread's uselocale()). The library reads it at every call, never caches it and never
+/// changes it; the C++ std::locale::global setting plays no part. In the "C" locale the whitespace
+/// bytes are exactly the six " \t\n\v\f\r"; the zero byte and bytes 0x80 to 0xFF (a UTF-8 no-break
+/// space, 0xC2 0xA0, among them) are content there. Only the two ends are touched: whitespace and
+/// zero bytes between the first and the last content byte stay.
+///
+/// The in-place forms work inside the string's own storage: no allocation, no change of capacity,
+/// linear time, and they never throw. Strings are the caller's; a string trimmed in place must not
+/// be used by another thread during the call.
 #ifndef FOUNDATION_STRING_ALGORITHM_H
 #define FOUNDATION_STRING_ALGORITHM_H
 
@@ -33,17 +38,17 @@
 
 namespace ulx::foundation::string_algorithm {
 
-// Removes the leading run of whitespace bytes from s; the rest moves to the front of s's storage.
+/// Removes the leading run of whitespace bytes from s; the rest moves to the front of s's storage.
 FOUNDATION_EXPORT void ltrim(std::string& s) noexcept;
 
-// Removes the trailing run of whitespace bytes from s.
+/// Removes the trailing run of whitespace bytes from s.
 FOUNDATION_EXPORT void rtrim(std::string& s) noexcept;
 
-// ltrim(s), then rtrim(s).
+/// ltrim(s), then rtrim(s).
 FOUNDATION_EXPORT void trim(std::string& s) noexcept;
 
-// Returns a copy of the whole of s with both runs removed; s is not changed. The copy is the one
-// allocation: if it fails, std::bad_alloc reaches the caller and nothing else has happened.
+/// Returns a copy of the whole of s with both runs removed; s is not changed. The copy is the one
+/// allocation: if it fails, std::bad_alloc reaches the caller and nothing else has happened.
 [[nodiscard]] FOUNDATION_EXPORT std::string trim(const std::string& s);
 
 }  // namespace ulx::foundation::string_algorithm

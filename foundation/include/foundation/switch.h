@@ -1,21 +1,24 @@
-// A two-state value: on or off.
-//
-//   #include <foundation/switch.h>
-//   using ulx::foundation::Switch;
-//
-//   Switch verbose;              // starts Off
-//   verbose.flipOn();
-//   if (verbose.isOn()) { ... }  // or: if (verbose) { ... }
-//   verbose.toggle();            // Off again
-//
-// Every test compares the state with On: a Switch that holds any other value, for instance one
-// constructed from static_cast<SwitchStates>(2), reads as off, and toggle() turns it On. The
-// constructor stores what it is given without checking it.
-//
-// Switch is a 4-byte, trivially copyable value with no base and nothing virtual: copying or moving
-// copies the state (the source keeps its own), destroying does nothing, and every operation is a
-// single load, store or compare. It carries no synchronisation; a Switch shared between threads
-// must be guarded by its owner. There is no comparison between switches: compare isOn().
+/// @file
+/// A two-state value: on or off.
+///
+/// @code
+/// #include <foundation/switch.h>
+/// using ulx::foundation::Switch;
+///
+/// Switch verbose;              // starts Off
+/// verbose.flipOn();
+/// if (verbose.isOn()) { ... }  // or: if (verbose) { ... }
+/// verbose.toggle();            // Off again
+/// @endcode
+///
+/// Every test compares the state with On: a Switch that holds any other value, for instance one
+/// constructed from static_cast<SwitchStates>(2), reads as off, and toggle() turns it On. The
+/// constructor stores what it is given without checking it.
+///
+/// Switch is a 4-byte, trivially copyable value with no base and nothing virtual: copying or moving
+/// copies the state (the source keeps its own), destroying does nothing, and every operation is a
+/// single load, store or compare. It carries no synchronisation; a Switch shared between threads
+/// must be guarded by its owner. There is no comparison between switches: compare isOn().
 #ifndef FOUNDATION_SWITCH_H
 #define FOUNDATION_SWITCH_H
 
@@ -25,39 +28,42 @@
 
 namespace ulx::foundation {
 
-// The states of a Switch, stored as a 32-bit signed integer.
+/// The states of a Switch, stored as a 32-bit signed integer.
 enum SwitchStates : std::int32_t {
-  Off = 0,
-  On = 1,
+  Off = 0,  ///< the switch is off; the state of a default-constructed Switch
+  On = 1,   ///< the switch is on
 };
 
+/// An on/off value; see the top of this header for its contract.
 class FOUNDATION_EXPORT Switch {
  public:
-  // Stores `state` unchanged; with no argument the switch starts Off.
+  /// Stores `state` unchanged; with no argument the switch starts Off.
   Switch(SwitchStates state = Off) noexcept;  // NOLINT(google-explicit-constructor): Switch s = On;
 
-  // The assignments are entries of the library and still trivial, so that Switch stays
-  // trivially copyable; the library's own source emits them.
+  /// Copying or moving copies the state of `other`, which keeps its own, and returns this switch.
+  /// The assignments are entries of the library and still trivial, so that Switch stays
+  /// trivially copyable; the library's own source emits them.
+  /// @{
   Switch(const Switch& other) noexcept = default;
   Switch(Switch&& other) noexcept = default;
   Switch& operator=(const Switch& other) noexcept = default;
-  // Copies the state of `other`, which keeps its own.
   Switch& operator=(Switch&& other) noexcept = default;
   ~Switch() = default;
+  /// @}
 
-  // The same as isOn(). Explicit, so that a Switch does not turn into a bool, or an int, unasked.
+  /// The same as isOn(). Explicit, so that a Switch does not turn into a bool, or an int, unasked.
   explicit operator bool() const noexcept;
 
-  // True if and only if the state equals On.
+  /// True if and only if the state equals On.
   [[nodiscard]] bool isOn() const noexcept;
 
-  // Sets the state to On, whatever it was.
+  /// Sets the state to On, whatever it was.
   void flipOn() noexcept;
 
-  // Sets the state to Off, whatever it was.
+  /// Sets the state to Off, whatever it was.
   void flipOff() noexcept;
 
-  // Off if the state equals On, On otherwise.
+  /// Off if the state equals On, On otherwise.
   void toggle() noexcept;
 
  private:
