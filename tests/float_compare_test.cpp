@@ -2,14 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <thread>
 #include <type_traits>
 #include <vector>
+
+#include "support/allocation_counter.h"
 
 namespace {
 
@@ -234,6 +238,15 @@ TEST(ComparisonDouble, FixedValues) {
   for (const DoubleCase& c : cases) {
     EXPECT_EQ(isZero(c.x), c.zero) << c.x;
   }
+}
+
+TEST(ComparisonAllocation, NoEntryAllocates) {
+  const foundation_test::AllocationCount allocations;
+  const long double nan = std::numeric_limits<long double>::quiet_NaN();
+  const bool results[] = {isEqual(1.0F, 2.0F), isEqual(1.0, 2.0), isEqual(1.0L, nan),
+                          isZero(1e-9F),       isZero(1e-14),     isZero(nan)};
+  EXPECT_EQ(allocations.sinceStart(), 0);
+  EXPECT_EQ(std::count(std::begin(results), std::end(results), true), 2);
 }
 
 TEST(ComparisonThreads, ConcurrentCallsAgreeWithOneThread) {

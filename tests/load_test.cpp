@@ -9,8 +9,21 @@
 
 namespace {
 
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kSanitizerRuntime = true;  // its allocator maps memory of its own as it goes
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+constexpr bool kSanitizerRuntime = true;
+#else
+constexpr bool kSanitizerRuntime = false;
+#endif
+#else
+constexpr bool kSanitizerRuntime = false;
+#endif
+
 struct Mappings {
   int total = 0;
+  int ofFiles = 0;  // mappings backed by a file: libraries and the like
   int ofLibrary = 0;
 };
 
@@ -19,6 +32,9 @@ Mappings readMappings() {
   Mappings counted;
   for (std::string line; std::getline(maps, line);) {
     ++counted.total;
+    if (line.find(" /") != std::string::npos) {
+      ++counted.ofFiles;
+    }
     if (line.find(FOUNDATION_LIBRARY_NAME) != std::string::npos) {
       ++counted.ofLibrary;
     }
@@ -40,7 +56,10 @@ TEST(Load, RepeatedLoadAndUnloadLeavesNoTrace) {
     ASSERT_EQ(dlclose(handle), 0) << "cycle " << cycle << ": " << dlerror();
   }
   const Mappings after = readMappings();
-  EXPECT_EQ(after.total, before.total);
+  EXPECT_EQ(after.ofFiles, before.ofFiles);
+  if (!kSanitizerRuntime) {
+    EXPECT_EQ(after.total, before.total);
+  }
   EXPECT_EQ(after.ofLibrary, 0);
 
   // And it still works when loaded once more and called through dlsym.

@@ -181,6 +181,28 @@ TEST(ScopeExecutor, ThrowingCopyLeavesTheTargetAsItWas) {
   EXPECT_EQ(kept.alive + refused.alive, 0);
 }
 
+// A callable too large to be stored inline needs memory for every copy; when that allocation
+// fails, copy construction and assignment throw std::bad_alloc and change nothing.
+TEST(ScopeExecutor, FailedAllocationOnCopyChangesNothing) {
+  Record kept;
+  Record source;
+  {
+    ScopeExecutor target{Probe(kept)};
+    const ScopeExecutor original{Probe(source)};
+    {
+      const foundation_test::FailingAllocations failing;
+      EXPECT_THROW(target = original, std::bad_alloc);
+      EXPECT_THROW(ScopeExecutor copy(original), std::bad_alloc);
+    }
+    EXPECT_EQ(kept.alive, 1);
+    EXPECT_EQ(source.alive, 1);
+    EXPECT_EQ(kept.runs + source.runs, 0);
+  }
+  EXPECT_EQ(kept.runs, 1);
+  EXPECT_EQ(source.runs, 1);
+  EXPECT_EQ(kept.alive + source.alive, 0);
+}
+
 TEST(ScopeExecutor, SmallCaptureAllocatesNothing) {
   int counter = 0;
   int* pointer = &counter;

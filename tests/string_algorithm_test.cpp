@@ -220,6 +220,41 @@ TEST_F(StringAlgorithmTest, FailedCopyThrowsAndLeavesArgument) {
   EXPECT_EQ(argument, before);
 }
 
+// Very long runs, at least 64 MiB of whitespace in all, trim inside their own storage.
+TEST_F(StringAlgorithmTest, HugeWhitespaceRunsTrimInPlaceWithoutAllocating) {
+  ASSERT_NE(std::setlocale(LC_CTYPE, "C"), nullptr);
+  const std::size_t run = std::size_t{32} << 20;
+  std::string s = std::string(run, ' ') + "content" + std::string(run, '\n');
+  std::string blanks(2 * run, '\t');
+  const char* data = s.data();
+  const auto capacity = s.capacity();
+  const foundation_test::AllocationCount allocations;
+  sa::trim(s);
+  EXPECT_EQ(allocations.sinceStart(), 0);
+  EXPECT_EQ(s, "content");
+  EXPECT_EQ(s.data(), data);
+  EXPECT_EQ(s.capacity(), capacity);
+
+  sa::ltrim(blanks);
+  EXPECT_TRUE(blanks.empty());
+  blanks.assign(2 * run, '\r');
+  sa::rtrim(blanks);
+  EXPECT_TRUE(blanks.empty());
+  EXPECT_EQ(allocations.sinceStart(), 0);
+}
+
+// Content made of every byte value, zero bytes at both of its ends, keeps every byte.
+TEST_F(StringAlgorithmTest, ZeroAndHighBytesAreKeptAsContent) {
+  ASSERT_NE(std::setlocale(LC_CTYPE, "C.UTF-8"), nullptr);
+  std::string content(1, '\0');
+  for (int value = 0; value < 256; ++value) {
+    content += static_cast<char>(value);
+  }
+  content += '\0';
+  const std::string padded = " \t\n" + content + "\v\f\r ";
+  expectTrims(padded, content + "\v\f\r ", " \t\n" + content, content, "every byte");
+}
+
 // Linear time: trimming a multi-megabyte run of whitespace costs about what one plain pass over
 // the same bytes costs. A quadratic trim (one erase per byte) would be thousands of times slower.
 TEST_F(StringAlgorithmTest, LongWhitespaceRunsTrimInLinearTime) {

@@ -6,6 +6,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "support/allocation_counter.h"
+
 namespace {
 
 using ulx::foundation::Off;
@@ -99,6 +101,19 @@ TEST(Switch, AssignmentCopiesStateAndLeavesSource) {
     target.toggle();
     EXPECT_TRUE(target.isOn());
   }
+}
+
+TEST(Switch, NoOperationAllocates) {
+  const foundation_test::AllocationCount allocations;
+  Switch s;
+  s.flipOn();
+  s.toggle();
+  s.flipOff();
+  Switch other(On);
+  s = other;
+  s = std::move(other);
+  EXPECT_TRUE(s.isOn() && static_cast<bool>(s));
+  EXPECT_EQ(allocations.sinceStart(), 0);
 }
 
 }  // namespace

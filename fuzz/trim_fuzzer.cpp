@@ -1,0 +1,68 @@
+// libFuzzer target for the four trimming entries: each input, under the "C" locale and under
+// "C.UTF-8" in turn, is trimmed by every entry and checked against the plain byte rule (isspace
+// of the byte as unsigned char at each end); the copy must equal the in-place result and leave
+// its argument as it was.
+#include <foundation/string_algorithm.h>
+
+#include <cctype>
+#include <clocale>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+namespace sa = ulx::foundation::string_algorithm;
+
+bool isBlank(char byte) { return std::isspace(static_cast<unsigned char>(byte)) != 0; }
+
+void require(bool ok, const char* what, const char* locale) {
+  if (!ok) {
+    std::fprintf(stderr, "trim mismatch under %s: %s\n", locale, what);
+    std::abort();
+  }
+}
+
+void check(const std::string& input, const char* locale) {
+  const std::size_t size = input.size();
+  std::size_t begin = 0;
+  while (begin != size && isBlank(input[begin])) {
+    ++begin;
+  }
+  std::size_t end = size;
+  while (end != 0 && isBlank(input[end - 1])) {
+    --end;
+  }
+  const std::string left = input.substr(begin);
+  const std::string right = input.substr(0, end);
+  const std::string both = begin < end ? input.substr(begin, end - begin) : std::string();
+
+  std::string s = input;
+  sa::ltrim(s);
+  require(s == left, "ltrim", locale);
+  s = input;
+  sa::rtrim(s);
+  require(s == right, "rtrim", locale);
+  s = input;
+  sa::trim(s);
+  require(s == both, "trim in place", locale);
+  const std::string argument = input;
+  require(sa::trim(argument) == s, "trim by copy differs from trim in place", locale);
+  require(argument == input, "trim by copy changed its argument", locale);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string input(reinterpret_cast<const char*>(data), size);
+  for (const char* locale : {"C", "C.UTF-8"}) {
+    if (std::setlocale(LC_CTYPE, locale) == nullptr) {
+      std::fprintf(stderr, "cannot set locale %s\n", locale);
+      std::abort();
+    }
+    check(input, locale);
+  }
+  return 0;
+}
