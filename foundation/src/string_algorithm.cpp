@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstddef>
+#include <cstring>
 
 namespace ulx::foundation::string_algorithm {
 namespace {
@@ -46,19 +47,27 @@ std::size_t contentEnd(const std::string& s, std::size_t begin,
   return end;
 }
 
+// Keeps bytes [begin, end) of s, moved to the front of its own storage. One memmove and a new
+// length: erase(0, n) would do the same through an out-of-line call into the standard library.
+void keepRange(std::string& s, std::size_t begin, std::size_t end) noexcept {
+  if (begin != 0) {
+    std::memmove(s.data(), s.data() + begin, end - begin);
+  }
+  s.erase(end - begin);  // only shortens: sets the length and the terminating zero byte
+}
+
 }  // namespace
 
-void ltrim(std::string& s) noexcept { s.erase(0, contentBegin(s, Whitespace())); }
+void ltrim(std::string& s) noexcept { keepRange(s, contentBegin(s, Whitespace()), s.size()); }
 
 void rtrim(std::string& s) noexcept { s.erase(contentEnd(s, 0, Whitespace())); }
 
 void trim(std::string& s) noexcept {
-  // Same result as ltrim(s) then rtrim(s), with one locale read, and the tail cut first so that
-  // only the content bytes move to the front.
+  // Same result as ltrim(s) then rtrim(s), with one locale read, and only the content bytes
+  // moved to the front.
   const Whitespace isWhitespace;
   const std::size_t begin = contentBegin(s, isWhitespace);
-  s.erase(contentEnd(s, begin, isWhitespace));
-  s.erase(0, begin);
+  keepRange(s, begin, contentEnd(s, begin, isWhitespace));
 }
 
 std::string trim(const std::string& s) {
