@@ -14,7 +14,12 @@
 #define FOUNDATION_EXPORT_H
 
 // Refuses, at compile time, a caller whose standard library settings differ from the library's.
+// The build generates it beside the installed headers and puts it on the include path of every
+// foundation::foundation and pkg-config user; code compiled against the bare source headers
+// goes without the check.
+#if __has_include(<foundation/build_config.h>)
 #include <foundation/build_config.h>
+#endif
 
 #if defined(__GNUC__) || defined(__clang__)
 #define FOUNDATION_EXPORT __attribute__((visibility("default")))
