@@ -11,31 +11,15 @@
 #include <cstring>
 #include <limits>
 
+#include "support/comparison_rule.h"
+
 namespace {
 
 constexpr std::size_t kLongDoubleBytes =
     std::numeric_limits<long double>::digits == 64 ? 10 : sizeof(long double);
 
-// The float nearest 1e-13, the one tolerance of every overload.
-float tolerance() {
-  const std::uint32_t bits = 0x29E12E13U;
-  float value = 0;
-  std::memcpy(&value, &bits, sizeof value);
-  return value;
-}
-
-template <typename Real>
-bool equalByRule(Real a, Real b) {
-  volatile Real difference = a - b;
-  const Real magnitude = std::fabs(difference);
-  return magnitude < static_cast<Real>(tolerance());
-}
-
-template <typename Real>
-bool zeroByRule(Real x) {
-  volatile Real sum = x + Real(1);
-  return equalByRule(static_cast<Real>(sum), Real(1));
-}
+using foundation_test::equalByRule;
+using foundation_test::zeroByRule;
 
 template <typename Real>
 void check(Real a, Real b, const char* type) {

@@ -14,31 +14,15 @@
 #include <thread>
 #include <vector>
 
+#include "support/comparison_rule.h"
+
 namespace {
 
-// The float with bits 0x29E12E13, the float nearest 1e-13.
-float tolerance() {
-  const std::uint32_t bits = 0x29E12E13U;
-  float value = 0;
-  std::memcpy(&value, &bits, sizeof value);
-  return value;
-}
-
-// The rule, step by step in float: the difference rounded to float, its magnitude, strictly
-// below the tolerance. volatile keeps every step a float operation the compiler cannot fold.
-bool equalByRule(float a, float b, float tol) {
-  volatile float difference = a - b;
-  const float magnitude = std::fabs(difference);
-  return magnitude < tol;
-}
-
-bool zeroByRule(float x, float tol) {
-  volatile float sum = x + 1.0F;
-  return equalByRule(sum, 1.0F, tol);
-}
+using foundation_test::equalByRule;
+using foundation_test::zeroByRule;
 
 TEST(ComparisonExhaustive, EveryFloatBitPattern) {
-  const float tol = tolerance();
+  const float tol = foundation_test::toleranceFromBits();
   const float others[] = {0.0F, 1.0F, -0x1p-20F, tol};
   const unsigned workers = std::max(1U, std::thread::hardware_concurrency());
   constexpr std::uint64_t kPatterns = std::uint64_t{1} << 32;
@@ -52,9 +36,9 @@ TEST(ComparisonExhaustive, EveryFloatBitPattern) {
         const auto pattern = static_cast<std::uint32_t>(bits);
         float x = 0;
         std::memcpy(&x, &pattern, sizeof x);
-        bool wrong = ulx::foundation::isZero(x) != zeroByRule(x, tol);
+        bool wrong = ulx::foundation::isZero(x) != zeroByRule(x);
         for (const float other : others) {
-          wrong |= ulx::foundation::isEqual(x, other) != equalByRule(x, other, tol);
+          wrong |= ulx::foundation::isEqual(x, other) != equalByRule(x, other);
         }
         if (wrong) {
           ++local;

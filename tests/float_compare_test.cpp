@@ -14,20 +14,14 @@
 #include <vector>
 
 #include "support/allocation_counter.h"
+#include "support/comparison_rule.h"
 
 namespace {
 
 using ulx::foundation::isEqual;
 using ulx::foundation::isZero;
 
-// The tolerance as the library documents it, rebuilt from its bit pattern so that the test does
-// not share a literal with the code under test.
-float toleranceFromBits() {
-  const std::uint32_t bits = 0x29E12E13U;
-  float value = 0;
-  std::memcpy(&value, &bits, sizeof value);
-  return value;
-}
+using foundation_test::toleranceFromBits;
 
 template <typename Real>
 Real tolerance() {
