@@ -4,7 +4,15 @@
 #include <cmath>
 
 // Every step must be rounded to the overload's own type: the isZero windows are defined by that
-// rounding, and fast-math would fold (x + 1) - 1 into x or drop the NaN checks.
+// rounding, and fast-math would fold (x + 1) - 1 into x or drop the NaN checks. The build compiles
+// this file with precise floating-point options after the builder's own flags; Clang also gets the
+// precise semantics from the pragmas below, since some of its fast-math subsets (for instance
+// -ffast-math -fno-finite-math-only) define none of the macros tested here. A compiler that still
+// sees fast-math refuses the file rather than build a library with wrong answers.
+#if defined(__clang__)
+#pragma float_control(precise, on)
+#pragma clang fp contract(off)
+#endif
 #if defined(__FAST_MATH__) || (defined(__FINITE_MATH_ONLY__) && __FINITE_MATH_ONLY__) || \
     defined(__ASSOCIATIVE_MATH__)
 #error \
@@ -12,7 +20,7 @@
 #endif
 #if FLT_EVAL_METHOD != 0
 #error \
-    "foundation's float_compare needs FLT_EVAL_METHOD == 0: every step rounded to its own type, no excess precision (use SSE math, not x87, for float and double)"
+    "foundation's float_compare needs FLT_EVAL_METHOD == 0: every step rounded to its own type, no excess precision (on 32-bit x86 build with -msse2 -mfpmath=sse, not x87 math)"
 #endif
 
 namespace ulx::foundation {
