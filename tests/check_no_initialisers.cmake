@@ -1,6 +1,7 @@
 # Loading the library must run none of its own code. LIBRARY may not define static initialisers
-# (_GLOBAL__sub_I_*), writable data of its own, or any .init_array entry beyond those the toolchain adds to
-# every shared library, which REFERENCE (an empty library built with the same flags) shows.
+# (_GLOBAL__sub_I_*), writable data or .init_array entries beyond those that the toolchain adds to
+# every shared library, which REFERENCE (a library with no code of ours worth the name, built with
+# the same flags) shows.
 foreach(var NM READELF LIBRARY REFERENCE)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "check_no_initialisers.cmake needs -D${var}=...")
@@ -14,8 +15,32 @@ endif()
 if(symbols MATCHES "_GLOBAL__sub_I_[^\n]*")
   message(FATAL_ERROR "static initialiser in ${LIBRARY}: ${CMAKE_MATCH_0}")
 endif()
-if(symbols MATCHES "[0-9a-f]+ [bBdDuvV] [^\n]*ulx::foundation[^\n]*")
-  message(FATAL_ERROR "writable data of the library's own in ${LIBRARY}: ${CMAKE_MATCH_0}")
+
+# Writable data: every writable symbol of LIBRARY, whatever its name, must be one that the
+# toolchain gives REFERENCE too (the dynamic section, the GOT, the runtime's own bookkeeping).
+function(writable_symbols file out)
+  execute_process(COMMAND "${NM}" -C --defined-only "${file}" OUTPUT_VARIABLE listing RESULT_VARIABLE result)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "${NM} failed on ${file}")
+  endif()
+  string(REPLACE "\n" ";" lines "${listing}")
+  set(names)
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^[0-9a-fA-F]+ [bBdDgGsSuvV] (.+)$")
+      list(APPEND names "${CMAKE_MATCH_1}")
+    endif()
+  endforeach()
+  set(${out} "${names}" PARENT_SCOPE)
+endfunction()
+writable_symbols("${LIBRARY}" library_writable)
+writable_symbols("${REFERENCE}" reference_writable)
+set(own_writable ${library_writable})
+if(reference_writable)
+  list(REMOVE_ITEM own_writable ${reference_writable})
+endif()
+if(own_writable)
+  string(REPLACE ";" "\n  " own_text "${own_writable}")
+  message(FATAL_ERROR "writable data of the library's own in ${LIBRARY}:\n  ${own_text}")
 endif()
 
 function(section_size file section out)

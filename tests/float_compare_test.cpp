@@ -54,6 +54,26 @@ TYPED_TEST(ComparisonTest, DifferenceEqualToToleranceIsNotEqual) {
   EXPECT_TRUE(isEqual(-below, Real(0)));
 }
 
+// The difference is rounded to the argument type before it is compared: the tolerance less a
+// quarter of its own spacing is below the tolerance, but rounds to the tolerance itself in each
+// IEEE type, so the answer is false. Computed in a wider type it would be true.
+TYPED_TEST(ComparisonTest, DifferenceIsRoundedInTheArgumentType) {
+  using Real = TypeParam;
+  const Real tol = tolerance<Real>();
+  const Real quarterSpacing = (std::nextafter(tol, Real(1)) - tol) / 4;
+  const Real roundedDifference = tol - quarterSpacing;
+  // IBM double-double holds tol - quarterSpacing exactly; there the answer is true.
+  const bool below = roundedDifference < tol;
+  if (std::numeric_limits<Real>::is_iec559) {
+    ASSERT_FALSE(below);
+  }
+  EXPECT_EQ(isEqual(tol, quarterSpacing), below);
+  EXPECT_EQ(isEqual(quarterSpacing, tol), below);
+  EXPECT_EQ(isEqual(-quarterSpacing, -tol), below);
+  // Three quarters away the difference rounds down to the value below the tolerance.
+  EXPECT_TRUE(isEqual(tol, 3 * quarterSpacing));
+}
+
 TYPED_TEST(ComparisonTest, EveryFiniteValueEqualsItself) {
   using Real = TypeParam;
   using Limits = std::numeric_limits<Real>;
@@ -142,6 +162,17 @@ void expectWindowEdge(const ZeroWindow<Real>& side, Real direction) {
 
 TYPED_TEST(ComparisonTest, ZeroWindowFollowsSpacingAroundOne) {
   using Real = TypeParam;
+  const Real tol = tolerance<Real>();
+  // Where 1 + x holds x exactly at the tolerance's scale (binary128, and IBM double-double, which
+  // holds 1 plus any double), the rule comes down to |x| < tolerance.
+  const Real doubleBelowTol = static_cast<Real>(std::nextafter(static_cast<double>(tol), 0.0));
+  if ((Real(1) + tol) - Real(1) == tol && (Real(1) + doubleBelowTol) - Real(1) == doubleBelowTol) {
+    for (const Real direction : {Real(1), Real(-1)}) {
+      EXPECT_FALSE(isZero(direction * tol));
+      EXPECT_TRUE(isZero(direction * doubleBelowTol));
+    }
+    return;
+  }
   const Real epsilon = std::numeric_limits<Real>::epsilon();
   const ZeroWindow<Real> above = windowSide(epsilon);
   const ZeroWindow<Real> below = windowSide(epsilon / 2);
@@ -149,23 +180,53 @@ TYPED_TEST(ComparisonTest, ZeroWindowFollowsSpacingAroundOne) {
   expectWindowEdge(below, Real(-1));
 }
 
-TEST(ComparisonWindow, StepCountsPerType) {
-  const float floatEpsilon = std::numeric_limits<float>::epsilon();
-  EXPECT_EQ(windowSide(floatEpsilon).maxSteps, 0.0F);
-  EXPECT_EQ(windowSide(floatEpsilon / 2).maxSteps, 0.0F);
-  const double doubleEpsilon = std::numeric_limits<double>::epsilon();
-  EXPECT_EQ(windowSide(doubleEpsilon).maxSteps, 450.0);
-  EXPECT_EQ(windowSide(doubleEpsilon / 2).maxSteps, 900.0);
-  EXPECT_EQ(450 * doubleEpsilon, 900 * (doubleEpsilon / 2));
-  EXPECT_EQ(450 * doubleEpsilon, 9.992007221626409e-14);
+// The step counts that float_compare.h documents for each format with evenly spaced values
+// around 1, checked against the library: n steps from 1 are in the window, n + 1 are not.
+TYPED_TEST(ComparisonTest, WindowStepCountsAreTheDocumentedOnes) {
+  using Real = TypeParam;
+  const int digits = std::numeric_limits<Real>::digits;
+  struct Documented {
+    int digits;
+    Real stepsAbove;
+    Real stepsBelow;
+  };
+  const Documented documented[] = {
+      {24, 0, 0},             // float
+      {53, 450, 900},         // double
+      {64, 922337, 1844674},  // x87 extended
+      {113, std::ldexp(Real(0x1C25C26), 44) - 1,
+       std::ldexp(Real(0x1C25C26), 45) - 1},  // IEEE binary128
+  };
+  const Documented* row = nullptr;
+  for (const Documented& d : documented) {
+    if (d.digits == digits) {
+      row = &d;
+    }
+  }
+  if (row == nullptr) {
+    GTEST_SKIP() << digits << "-digit format: not evenly spaced around 1 (IBM double-double), "
+                 << "its window is checked by ZeroWindowFollowsSpacingAroundOne";
+  }
+  const Real above = std::numeric_limits<Real>::epsilon();
+  const Real below = above / 2;
+  EXPECT_TRUE(isZero(row->stepsAbove * above));
+  EXPECT_FALSE(isZero((row->stepsAbove + 1) * above));
+  EXPECT_TRUE(isZero(-row->stepsBelow * below));
+  EXPECT_FALSE(isZero(-(row->stepsBelow + 1) * below));
 }
 
 TEST(ComparisonConstants, ToleranceIsWidenedFloatNotNearestDouble) {
-  const double widened = toleranceFromBits();
-  std::uint64_t bits = 0;
-  std::memcpy(&bits, &widened, sizeof bits);
-  EXPECT_EQ(bits, 0x3D3C25C260000000ULL);
+  // The double overload's boundary is the double with bits 0x3D3C25C260000000: that difference
+  // is not below the tolerance, the next double down is.
+  const std::uint64_t bits = 0x3D3C25C260000000ULL;
+  double widened = 0;
+  std::memcpy(&widened, &bits, sizeof widened);
   EXPECT_EQ(widened, 9.99999982451670044e-14);
+  EXPECT_FALSE(isEqual(0.0, widened));
+  EXPECT_FALSE(isEqual(widened, 0.0));
+  EXPECT_TRUE(isEqual(0.0, std::nextafter(widened, 0.0)));
+  EXPECT_FALSE(isEqual(0.0L, static_cast<long double>(widened)));
+  EXPECT_TRUE(isEqual(0.0L, std::nextafter(static_cast<long double>(widened), 0.0L)));
 
   EXPECT_FALSE(isEqual(0.0, 1e-13));  // the double nearest 1e-13 lies above the widened tolerance
   EXPECT_FALSE(isEqual(0.0, 9.9999999e-14));
@@ -235,12 +296,26 @@ TEST(ComparisonDouble, FixedValues) {
 }
 
 TEST(ComparisonAllocation, NoEntryAllocates) {
-  const foundation_test::AllocationCount allocations;
-  const long double nan = std::numeric_limits<long double>::quiet_NaN();
-  const bool results[] = {isEqual(1.0F, 2.0F), isEqual(1.0, 2.0), isEqual(1.0L, nan),
-                          isZero(1e-9F),       isZero(1e-14),     isZero(nan)};
-  EXPECT_EQ(allocations.sinceStart(), 0);
-  EXPECT_EQ(std::count(std::begin(results), std::end(results), true), 2);
+  const struct {
+    const char* call;
+    bool (*evaluate)();
+    bool expected;
+  } calls[] = {
+      {"isEqual(1.0F, 2.0F)", [] { return isEqual(1.0F, 2.0F); }, false},
+      {"isEqual(1.0, 1.0)", [] { return isEqual(1.0, 1.0); }, true},
+      {"isEqual(1.0L, NaN)",
+       [] { return isEqual(1.0L, std::numeric_limits<long double>::quiet_NaN()); }, false},
+      {"isZero(1e-9F)", [] { return isZero(1e-9F); }, true},
+      {"isZero(1e-14)", [] { return isZero(1e-14); }, true},
+      {"isZero(NaN L)", [] { return isZero(std::numeric_limits<long double>::quiet_NaN()); },
+       false},
+  };
+  for (const auto& c : calls) {
+    const foundation_test::AllocationCount allocations;
+    const bool result = c.evaluate();
+    EXPECT_EQ(allocations.sinceStart(), 0) << c.call << " allocated";
+    EXPECT_EQ(result, c.expected) << c.call;
+  }
 }
 
 TEST(ComparisonThreads, ConcurrentCallsAgreeWithOneThread) {

@@ -103,16 +103,33 @@ TEST(ScopeExecutor, AssignmentReplacesTheActionUnrun) {
   EXPECT_EQ(other.alive, 0);
 }
 
+// Self-assignment is safe: the executor still holds one live action, which runs once.
 TEST(ScopeExecutor, SelfAssignmentKeepsOneRun) {
   Record record;
   {
     ScopeExecutor executor{Probe(record)};
-    const int copiesBefore = record.copies;
     ScopeExecutor& same = executor;
     executor = same;
-    EXPECT_EQ(record.copies, copiesBefore + 1) << "it holds a copy of its own action";
-    EXPECT_EQ(record.alive, 1) << "the callable it held before is destroyed";
+    EXPECT_EQ(record.alive, 1) << "one callable, held by the executor";
     EXPECT_EQ(record.runs, 0);
+  }
+  EXPECT_EQ(record.runs, 1);
+  EXPECT_EQ(record.alive, 0);
+  EXPECT_TRUE(record.destroyedAfterRun);
+}
+
+// The constructor moves the action in: passing a std::function by std::move neither copies the
+// callable nor allocates.
+TEST(ScopeExecutor, ConstructionMovesTheAction) {
+  Record record;
+  {
+    std::function<void()> action{Probe(record)};
+    const int copiesBefore = record.copies;
+    const foundation_test::AllocationCount allocations;
+    ScopeExecutor executor(std::move(action));
+    EXPECT_EQ(record.copies, copiesBefore) << "the callable was copied";
+    EXPECT_EQ(allocations.sinceStart(), 0);
+    EXPECT_EQ(record.alive, 1);
   }
   EXPECT_EQ(record.runs, 1);
   EXPECT_EQ(record.alive, 0);

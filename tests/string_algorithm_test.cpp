@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <locale.h>  // newlocale, uselocale
+
 #include <algorithm>
 #include <cctype>
 #include <chrono>
@@ -130,14 +132,27 @@ std::vector<std::string> installedLocales() {
   return names;
 }
 
-// Sets the test locale, in which 0xA0 is whitespace; it lives in the build tree, found through
-// LOCPATH only for this call.
-const char* setTestLocale() {
-  setenv("LOCPATH", FOUNDATION_TEST_LOCALE_DIR, 1);
-  const char* result = std::setlocale(LC_CTYPE, FOUNDATION_TEST_LOCALE);
-  unsetenv("LOCPATH");
-  return result;
+// The test locales live in the build tree, found through LOCPATH only while they are loaded.
+// FOUNDATION_TEST_LOCALE has the no-break space at 0xA0, FOUNDATION_TEST_LOCALE_FF at 0xFF.
+class TestLocalePath {
+ public:
+  TestLocalePath() { setenv("LOCPATH", FOUNDATION_TEST_LOCALE_DIR, 1); }
+  ~TestLocalePath() { unsetenv("LOCPATH"); }
+  TestLocalePath(const TestLocalePath&) = delete;
+  TestLocalePath& operator=(const TestLocalePath&) = delete;
+};
+
+const char* setTestLocale(const char* name) {
+  const TestLocalePath path;
+  return std::setlocale(LC_CTYPE, name);
 }
+
+struct TestLocale {
+  const char* name;
+  unsigned char blank;  // the no-break space, whitespace in this locale only
+};
+const TestLocale kTestLocales[] = {{FOUNDATION_TEST_LOCALE, 0xA0},
+                                   {FOUNDATION_TEST_LOCALE_FF, 0xFF}};
 
 // The fast path reads the locale's table; it must agree with isspace() wherever a locale can be
 // set.
@@ -150,27 +165,51 @@ TEST_F(StringAlgorithmTest, EveryByteUnderEveryInstalledLocale) {
     }
   }
   EXPECT_GE(swept, 2) << "no locale besides C could be set";
-  ASSERT_NE(setTestLocale(), nullptr) << FOUNDATION_TEST_LOCALE;
-  sweepAllBytes(FOUNDATION_TEST_LOCALE);
+  for (const TestLocale& locale : kTestLocales) {
+    ASSERT_NE(setTestLocale(locale.name), nullptr) << locale.name;
+    sweepAllBytes(locale.name);
+  }
 }
 
-// A locale in which 0xA0 is whitespace, built for the tests, shows that each call reads the
-// locale in force at that moment, and that the library leaves the locale alone.
+// Locales in which a high byte is whitespace show that each call reads the locale in force at
+// that moment, that the byte indexes the table as unsigned (0xFF is where a signed char would go
+// wrong), and that the library leaves the locale alone.
 TEST_F(StringAlgorithmTest, FollowsLocaleInForceAtEachCall) {
-  const char* testLocale = FOUNDATION_TEST_LOCALE;
+  for (const TestLocale& locale : kTestLocales) {
+    const char blank = static_cast<char>(locale.blank);
+    const std::string padded = {blank, 'x', blank};
+
+    ASSERT_NE(std::setlocale(LC_CTYPE, "C"), nullptr);
+    expectTrims(padded, padded, padded, padded, "C");
+
+    ASSERT_NE(setTestLocale(locale.name), nullptr)
+        << locale.name << " in " << FOUNDATION_TEST_LOCALE_DIR;
+    ASSERT_NE(std::isspace(locale.blank), 0) << locale.name;
+    expectTrims(padded, {'x', blank}, {blank, 'x'}, "x", locale.name);
+    EXPECT_STREQ(std::setlocale(LC_CTYPE, nullptr), locale.name);
+
+    ASSERT_NE(std::setlocale(LC_CTYPE, "C"), nullptr);
+    expectTrims(padded, padded, padded, padded, "C again");
+    EXPECT_STREQ(std::setlocale(LC_CTYPE, nullptr), "C");
+  }
+}
+
+// A thread's uselocale() decides for that thread, while the process locale stays "C".
+TEST_F(StringAlgorithmTest, FollowsTheThreadLocale) {
+  ASSERT_NE(std::setlocale(LC_CTYPE, "C"), nullptr);
+  locale_t testLocale = nullptr;
+  {
+    const TestLocalePath path;
+    testLocale = newlocale(LC_CTYPE_MASK, FOUNDATION_TEST_LOCALE, nullptr);
+  }
+  ASSERT_NE(testLocale, nullptr) << FOUNDATION_TEST_LOCALE;
   const std::string padded = "\xA0x\xA0";
-
-  ASSERT_NE(std::setlocale(LC_CTYPE, "C"), nullptr);
-  expectTrims(padded, padded, padded, padded, "C");
-
-  ASSERT_NE(setTestLocale(), nullptr) << testLocale << " in " << FOUNDATION_TEST_LOCALE_DIR;
-  ASSERT_NE(std::isspace(0xA0), 0);
-  expectTrims(padded, "x\xA0", "\xA0x", "x", testLocale);
-  EXPECT_STREQ(std::setlocale(LC_CTYPE, nullptr), testLocale);
-
-  ASSERT_NE(std::setlocale(LC_CTYPE, "C"), nullptr);
-  expectTrims(padded, padded, padded, padded, "C again");
+  const locale_t previous = uselocale(testLocale);
+  expectTrims(padded, "x\xA0", "\xA0x", "x", "thread locale");
+  uselocale(previous);
   EXPECT_STREQ(std::setlocale(LC_CTYPE, nullptr), "C");
+  expectTrims(padded, padded, padded, padded, "back to the process locale");
+  freelocale(testLocale);
 }
 
 TEST_F(StringAlgorithmTest, InPlaceFormsKeepStorageAndNeverAllocate) {
@@ -207,6 +246,28 @@ TEST_F(StringAlgorithmTest, CopyAllocatesOnlyItsResult) {
     const foundation_test::AllocationCount allocations;
     EXPECT_EQ(sa::trim(shortLine), "ab");
     EXPECT_EQ(allocations.sinceStart(), 0);
+  }
+}
+
+// Content lengths on both sides of the small-string limit and well past a page, for every form,
+// with blanks inside the content that must stay.
+TEST_F(StringAlgorithmTest, ShortAndLongContentsKeepEveryByte) {
+  ASSERT_NE(std::setlocale(LC_CTYPE, "C"), nullptr);
+  for (const std::size_t length : {std::size_t{1}, std::size_t{15}, std::size_t{16},
+                                   std::size_t{4095}, std::size_t{4097}, std::size_t{64} << 10}) {
+    std::string content(length, ' ');
+    for (std::size_t i = 0; i < length; ++i) {
+      if (i == 0 || i + 1 == length || i % 7 != 3) {
+        content[i] = static_cast<char>('a' + i % 26);
+      }
+    }
+    for (const std::size_t pad : {std::size_t{0}, std::size_t{3}, std::size_t{5000}}) {
+      const std::string head(pad, '\t');
+      const std::string tail(pad, '\n');
+      const std::string label =
+          "content " + std::to_string(length) + ", padding " + std::to_string(pad);
+      expectTrims(head + content + tail, content + tail, head + content, content, label);
+    }
   }
 }
 
@@ -255,8 +316,17 @@ TEST_F(StringAlgorithmTest, ZeroAndHighBytesAreKeptAsContent) {
   expectTrims(padded, content + "\v\f\r ", " \t\n" + content, content, "every byte");
 }
 
-// Linear time: trimming a multi-megabyte run of whitespace costs about what one plain pass over
-// the same bytes costs. A quadratic trim (one erase per byte) would be thousands of times slower.
+// Keeps the optimiser from moving work on `object` out of the timed region or dropping it:
+// after this, the object may have been read and changed.
+template <typename T>
+void opaque(T& object) {
+  asm volatile("" : : "r"(&object) : "memory");
+}
+
+// Linear time: trimming a multi-megabyte run of whitespace costs about what copying the string
+// and one plain pass over it cost. A quadratic trim (one erase per byte) would be thousands of
+// times slower. Both sides copy the input and pass through an opaque barrier, so that no
+// optimiser, with link-time optimisation or not, can hoist one side out of the loop.
 TEST_F(StringAlgorithmTest, LongWhitespaceRunsTrimInLinearTime) {
   ASSERT_NE(std::setlocale(LC_CTYPE, "C"), nullptr);
   const std::size_t run = std::size_t{8} << 20;
@@ -271,22 +341,27 @@ TEST_F(StringAlgorithmTest, LongWhitespaceRunsTrimInLinearTime) {
     }
     return fastest;
   };
+  std::string s;
   std::size_t blanks = 0;
-  const auto singlePass = best([&] {
-    blanks = static_cast<std::size_t>(std::count_if(input.begin(), input.end(), [](char c) {
+  const auto copyAndPass = best([&] {
+    s = input;
+    opaque(s);
+    blanks = static_cast<std::size_t>(std::count_if(s.begin(), s.end(), [](char c) {
       return std::isspace(static_cast<unsigned char>(c)) != 0;
     }));
+    opaque(blanks);
   });
   ASSERT_EQ(blanks, 2 * run);
-  std::string s;
-  const auto trimming = best([&] {
+  const auto copyAndTrim = best([&] {
     s = input;
+    opaque(s);
     sa::trim(s);
+    opaque(s);
   });
   EXPECT_EQ(s, "x");
-  EXPECT_LT(trimming, 10 * singlePass)
-      << "trim took " << std::chrono::duration<double>(trimming).count() << " s, one pass "
-      << std::chrono::duration<double>(singlePass).count() << " s";
+  EXPECT_LT(copyAndTrim, 10 * copyAndPass)
+      << "copy and trim took " << std::chrono::duration<double>(copyAndTrim).count()
+      << " s, copy and one pass " << std::chrono::duration<double>(copyAndPass).count() << " s";
 }
 
 }  // namespace

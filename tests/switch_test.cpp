@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
+#include <string>
 #include <type_traits>
 #include <utility>
 
@@ -36,16 +38,30 @@ static_assert(!std::is_convertible_v<Switch, bool> && std::is_constructible_v<bo
 
 const SwitchStates kStrayState = static_cast<SwitchStates>(2);
 
-void expectReads(const Switch& s, bool on, const char* label) {
+// A second stray value with several bits set, so that clearing or setting one bit is not enough.
+const SwitchStates kStrayBits = static_cast<SwitchStates>(-7);
+
+// The stored state itself: Switch is a trivially copyable 4-byte value, so its bytes are its state.
+std::int32_t storedState(const Switch& s) {
+  std::int32_t state = 0;
+  std::memcpy(&state, &s, sizeof state);
+  return state;
+}
+
+void expectReads(const Switch& s, bool on, const std::string& label) {
   EXPECT_EQ(s.isOn(), on) << label;
   EXPECT_EQ(static_cast<bool>(s), on) << label;
 }
 
-TEST(Switch, ConstructionStoresTheState) {
-  expectReads(Switch(), false, "default");
-  expectReads(Switch(Off), false, "Off");
-  expectReads(Switch(On), true, "On");
-  expectReads(Switch(kStrayState), false, "stray 2");
+TEST(Switch, ConstructionStoresTheStateUnchanged) {
+  const Switch byDefault;
+  expectReads(byDefault, false, "default");
+  EXPECT_EQ(storedState(byDefault), Off);
+  for (const SwitchStates state : {Off, On, kStrayState, kStrayBits}) {
+    const Switch s(state);
+    expectReads(s, state == On, "constructed from " + std::to_string(state));
+    EXPECT_EQ(storedState(s), state) << "constructed from " << state;
+  }
   const Switch fromEnumerator = On;
   expectReads(fromEnumerator, true, "copy-initialised from On");
 }
@@ -54,29 +70,35 @@ struct Transition {
   SwitchStates from;
   void (Switch::*operation)() noexcept;
   const char* name;
-  bool on;
+  SwitchStates to;
 };
 
 TEST(Switch, TransitionTable) {
   const Transition table[] = {
-      {Off, &Switch::flipOn, "flipOn", true},
-      {Off, &Switch::flipOff, "flipOff", false},
-      {Off, &Switch::toggle, "toggle", true},
-      {On, &Switch::flipOn, "flipOn", true},
-      {On, &Switch::flipOff, "flipOff", false},
-      {On, &Switch::toggle, "toggle", false},
-      {kStrayState, &Switch::flipOn, "flipOn", true},
-      {kStrayState, &Switch::flipOff, "flipOff", false},
-      {kStrayState, &Switch::toggle, "toggle", true},
+      {Off, &Switch::flipOn, "flipOn", On},
+      {Off, &Switch::flipOff, "flipOff", Off},
+      {Off, &Switch::toggle, "toggle", On},
+      {On, &Switch::flipOn, "flipOn", On},
+      {On, &Switch::flipOff, "flipOff", Off},
+      {On, &Switch::toggle, "toggle", Off},
+      {kStrayState, &Switch::flipOn, "flipOn", On},
+      {kStrayState, &Switch::flipOff, "flipOff", Off},
+      {kStrayState, &Switch::toggle, "toggle", On},
+      {kStrayBits, &Switch::flipOn, "flipOn", On},
+      {kStrayBits, &Switch::flipOff, "flipOff", Off},
+      {kStrayBits, &Switch::toggle, "toggle", On},
   };
   for (const Transition& t : table) {
     Switch s(t.from);
     (s.*t.operation)();
     const std::string label = std::to_string(t.from) + " " + t.name;
-    expectReads(s, t.on, label.c_str());
+    expectReads(s, t.to == On, label);
+    EXPECT_EQ(storedState(s), t.to) << label;
     (s.*t.operation)();  // flipOn and flipOff are idempotent; toggle undoes itself on On/Off
-    const bool secondOn = std::string(t.name) == "toggle" ? !t.on : t.on;
-    expectReads(s, secondOn, (label + " twice").c_str());
+    const bool isToggle = std::string(t.name) == "toggle";
+    const SwitchStates second = isToggle ? (t.to == On ? Off : On) : t.to;
+    expectReads(s, second == On, label + " twice");
+    EXPECT_EQ(storedState(s), second) << label << " twice";
   }
 }
 
@@ -94,12 +116,9 @@ TEST(Switch, AssignmentCopiesStateAndLeavesSource) {
     EXPECT_EQ(movedFrom.isOn(),
               state == On);  // NOLINT(bugprone-use-after-move): it keeps its state
 
-    // The raw state travels with the copy: a copied stray value still toggles to On.
-    Switch stray(kStrayState);
-    Switch target(On);
-    target = stray;
-    target.toggle();
-    EXPECT_TRUE(target.isOn());
+    EXPECT_EQ(storedState(copied), state);
+    EXPECT_EQ(storedState(moved), state);
+    EXPECT_EQ(storedState(movedFrom), state);
   }
 }
 

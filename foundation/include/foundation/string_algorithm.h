@@ -3,11 +3,12 @@
 ///
 /// @code
 /// #include <foundation/string_algorithm.h>
+/// #include <utility>  // std::as_const
 /// namespace sa = ulx::foundation::string_algorithm;
 ///
 /// std::string line = "  key = value \r\n";
-/// sa::trim(line);                                   // line == "key = value"
-/// std::string copy = sa::trim(std::as_const(raw));  // raw unchanged, copy trimmed
+/// std::string copy = sa::trim(std::as_const(line));  // copy == "key = value"; line unchanged
+/// sa::trim(line);                                    // line == "key = value"
 /// @endcode
 ///
 /// The overload trap: trim(line) on a non-const string picks the in-place form, which changes
