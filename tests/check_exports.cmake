@@ -1,6 +1,8 @@
-# Compares the dynamic symbols that LIBRARY defines with the entries listed in EXPECTED.
-#   cmake -DNM=nm -DLIBRARY=libfoundation.so -DEXPECTED=exported_symbols.txt -P check_exports.cmake
-foreach(var NM LIBRARY EXPECTED)
+# Compares the dynamic symbols that LIBRARY defines with the entries listed in EXPECTED, after
+# spelling the listed parameter types as SPELLINGS (export_spellings.cpp's object) shows them.
+#   cmake -DNM=nm -DLIBRARY=libfoundation.so -DEXPECTED=exported_symbols.txt \
+#     -DSPELLINGS=export_spellings.o -P check_exports.cmake
+foreach(var NM LIBRARY EXPECTED SPELLINGS)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "check_exports.cmake needs -D${var}=...")
   endif()
@@ -24,10 +26,29 @@ endforeach()
 list(REMOVE_DUPLICATES exported)
 list(SORT exported)
 
+# The platform's spellings, from the probe object: foundationSpellingOfString(TYPE&) and so on.
+execute_process(COMMAND "${NM}" -C --defined-only "${SPELLINGS}"
+  OUTPUT_VARIABLE probe_output RESULT_VARIABLE probe_result)
+if(NOT probe_result EQUAL 0)
+  message(FATAL_ERROR "${NM} failed on ${SPELLINGS}")
+endif()
+foreach(kind String Function LongDouble)
+  if(NOT probe_output MATCHES "foundationSpellingOf${kind}\\(([^\n]+)\\)\n")
+    message(FATAL_ERROR "no foundationSpellingOf${kind} in ${SPELLINGS}:\n${probe_output}")
+  endif()
+  set(spelling_${kind} "${CMAKE_MATCH_1}")
+endforeach()
+string(REGEX REPLACE "&$" "" spelling_String "${spelling_String}")
+message(STATUS "this platform spells std::string as ${spelling_String}, "
+  "std::function<void ()> as ${spelling_Function}, long double as ${spelling_LongDouble}")
+
 file(STRINGS "${EXPECTED}" expected_lines)
 set(expected)
 foreach(line IN LISTS expected_lines)
   if(NOT line MATCHES "^#" AND NOT line STREQUAL "")
+    string(REPLACE "std::string" "${spelling_String}" line "${line}")
+    string(REPLACE "std::function<void ()>" "${spelling_Function}" line "${line}")
+    string(REPLACE "long double" "${spelling_LongDouble}" line "${line}")
     list(APPEND expected "${line}")
   endif()
 endforeach()

@@ -249,8 +249,10 @@ TEST(ScopeExecutor, EmptyActionRunsNothing) {
 }
 
 TEST(ScopeExecutorDeathTest, ThrowingActionTerminates) {
-  EXPECT_DEATH({ ScopeExecutor executor([] { throw std::runtime_error("action failed"); }); },
-               "terminate called after throwing");
+  EXPECT_DEATH(
+      { ScopeExecutor executor([] { throw std::runtime_error("action failed"); }); },
+      // libstdc++ and libc++abi word it differently; both name what the action threw
+      "terminat(e called after throwing|ing (with|due to) uncaught exception)(.|\n)*action failed");
 }
 
 }  // namespace

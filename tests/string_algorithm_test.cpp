@@ -233,19 +233,43 @@ TEST_F(StringAlgorithmTest, InPlaceFormsKeepStorageAndNeverAllocate) {
   }
 }
 
+// The copy allocates what one string of the argument's bytes allocates: once for a long line,
+// and for a short one nothing where std::string keeps short contents inline (once under the old
+// copy-on-write ABI, which has no inline buffer).
+long allocationsOfOneString(const std::string& bytes) {
+  const foundation_test::AllocationCount allocations;
+  const std::string copy(bytes.data(), bytes.size());
+  return allocations.sinceStart();
+}
+
 TEST_F(StringAlgorithmTest, CopyAllocatesOnlyItsResult) {
-  const std::string longLine = "   a line well past the small buffer   ";
-  {
+  for (const auto& [line, trimmed] :
+       {std::pair<std::string, std::string>{"   a line well past the small buffer   ",
+                                            "a line well past the small buffer"},
+        std::pair<std::string, std::string>{" ab ", "ab"}}) {
+    const long expected = allocationsOfOneString(line);
+    ASSERT_LE(expected, 1);
     const foundation_test::AllocationCount allocations;
-    const std::string result = sa::trim(longLine);
-    EXPECT_EQ(allocations.sinceStart(), 1);
-    EXPECT_EQ(result, "a line well past the small buffer");
+    const std::string result = sa::trim(line);
+    EXPECT_EQ(allocations.sinceStart(), expected) << line;
+    EXPECT_EQ(result, trimmed);
   }
-  {
-    const std::string shortLine = " ab ";
+}
+
+// A trim that removes nothing leaves the string alone: no write, so a copy-on-write string (the
+// old libstdc++ ABI) keeps sharing its buffer and nothing is allocated.
+TEST_F(StringAlgorithmTest, TrimThatRemovesNothingLeavesTheStringAlone) {
+  using InPlace = void (*)(std::string&) noexcept;
+  ASSERT_NE(std::setlocale(LC_CTYPE, "C"), nullptr);
+  const std::string original = "content, long enough to be stored outside the string";
+  for (const InPlace form : {sa::ltrim, sa::rtrim, static_cast<InPlace>(sa::trim)}) {
+    std::string shared = original;  // shares original's buffer under copy-on-write
+    const char* before = std::as_const(shared).data();
     const foundation_test::AllocationCount allocations;
-    EXPECT_EQ(sa::trim(shortLine), "ab");
+    form(shared);
     EXPECT_EQ(allocations.sinceStart(), 0);
+    EXPECT_EQ(std::as_const(shared).data(), before);
+    EXPECT_EQ(shared, original);
   }
 }
 

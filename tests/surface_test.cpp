@@ -12,6 +12,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <typeinfo>
 #include <utility>
 
 namespace {
@@ -91,18 +92,21 @@ TEST(Surface, EveryEntryIsCalledAndLivesInTheLibrary) {
   // Constructors, the destructor and the defaulted Switch assignments have no address a caller
   // can take through the headers, or one the caller's own inline copy would answer: look them up
   // by their linkage names in the library.
+  // The constructor's parameter is mangled as the standard library spells std::function
+  // (St8functionIFvvEE in libstdc++, NSt3__18functionIFvvEEE in libc++): typeid says which.
+  const std::string functionType = typeid(std::function<void()>).name();
   void* handle = dlopen(library.c_str(), RTLD_NOW | RTLD_NOLOAD);
   ASSERT_NE(handle, nullptr) << dlerror();
-  for (const char* name : {
-           "_ZN3ulx10foundation6SwitchC1ENS0_12SwitchStatesE",
-           "_ZN3ulx10foundation6SwitchaSERKS1_",
-           "_ZN3ulx10foundation6SwitchaSEOS1_",
-           "_ZN3ulx10foundation13ScopeExecutorC1ESt8functionIFvvEE",
-           "_ZN3ulx10foundation13ScopeExecutorC1ERKS1_",
-           "_ZN3ulx10foundation13ScopeExecutorD1Ev",
-           "_ZN3ulx10foundation13ScopeExecutoraSERKS1_",
+  for (const std::string& name : {
+           std::string("_ZN3ulx10foundation6SwitchC1ENS0_12SwitchStatesE"),
+           std::string("_ZN3ulx10foundation6SwitchaSERKS1_"),
+           std::string("_ZN3ulx10foundation6SwitchaSEOS1_"),
+           "_ZN3ulx10foundation13ScopeExecutorC1E" + functionType,
+           std::string("_ZN3ulx10foundation13ScopeExecutorC1ERKS1_"),
+           std::string("_ZN3ulx10foundation13ScopeExecutorD1Ev"),
+           std::string("_ZN3ulx10foundation13ScopeExecutoraSERKS1_"),
        }) {
-    void* symbol = dlsym(handle, name);
+    void* symbol = dlsym(handle, name.c_str());
     ASSERT_NE(symbol, nullptr) << name;
     EXPECT_EQ(objectHolding(symbol), library) << name;
   }

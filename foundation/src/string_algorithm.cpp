@@ -49,7 +49,12 @@ std::size_t contentEnd(const std::string& s, std::size_t begin,
 
 // Keeps bytes [begin, end) of s, moved to the front of its own storage. One memmove and a new
 // length: erase(0, n) would do the same through an out-of-line call into the standard library.
+// When there is nothing to remove the string is not touched at all: under the old libstdc++ ABI
+// a string may share its buffer with copies, and any write access would unshare it.
 void keepRange(std::string& s, std::size_t begin, std::size_t end) noexcept {
+  if (begin == 0 && end == s.size()) {
+    return;
+  }
   if (begin != 0) {
     std::memmove(s.data(), s.data() + begin, end - begin);
   }
@@ -60,7 +65,7 @@ void keepRange(std::string& s, std::size_t begin, std::size_t end) noexcept {
 
 void ltrim(std::string& s) noexcept { keepRange(s, contentBegin(s, Whitespace()), s.size()); }
 
-void rtrim(std::string& s) noexcept { s.erase(contentEnd(s, 0, Whitespace())); }
+void rtrim(std::string& s) noexcept { keepRange(s, 0, contentEnd(s, 0, Whitespace())); }
 
 void trim(std::string& s) noexcept {
   // Same result as ltrim(s) then rtrim(s), with one locale read, and only the content bytes
@@ -71,7 +76,10 @@ void trim(std::string& s) noexcept {
 }
 
 std::string trim(const std::string& s) {
-  std::string result(s);
+  // Copied from the bytes, not with the copy constructor: a copy-on-write string (the old
+  // libstdc++ ABI) would only share the buffer, and the in-place trim would then allocate inside
+  // a noexcept call. This way the one allocation happens here, where std::bad_alloc may leave.
+  std::string result(s.data(), s.size());
   trim(result);
   return result;
 }

@@ -13,7 +13,12 @@
 #ifndef FOUNDATION_EXPORT_H
 #define FOUNDATION_EXPORT_H
 
-// Refuses, at compile time, a caller whose standard library settings differ from the library's.
+#if __cplusplus < 201703L
+#error "foundation's headers need C++17 or later: build this code with -std=c++17 (or newer)"
+#endif
+
+// Refuses, at compile time, a caller whose ABI settings (standard library, string ABI, long double
+// format) differ from the library's.
 // The build generates it beside the installed headers and puts it on the include path of every
 // foundation::foundation and pkg-config user; code compiled against the bare source headers
 // goes without the check.

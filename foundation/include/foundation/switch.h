@@ -42,12 +42,13 @@ class FOUNDATION_EXPORT Switch {
 
   /// Copying or moving copies the state of `other`, which keeps its own, and returns this switch.
   /// The assignments are entries of the library and still trivial, so that Switch stays
-  /// trivially copyable; the library's own source emits them.
+  /// trivially copyable; the library's own source emits them. They carry the export annotation
+  /// themselves because they are inline: -fvisibility-inlines-hidden would hide them otherwise.
   /// @{
   Switch(const Switch& other) noexcept = default;
   Switch(Switch&& other) noexcept = default;
-  Switch& operator=(const Switch& other) noexcept = default;
-  Switch& operator=(Switch&& other) noexcept = default;
+  FOUNDATION_EXPORT Switch& operator=(const Switch& other) noexcept = default;
+  FOUNDATION_EXPORT Switch& operator=(Switch&& other) noexcept = default;
   ~Switch() = default;
   /// @}
 

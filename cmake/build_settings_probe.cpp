@@ -1,0 +1,47 @@
+// Compiled with exactly the settings of the library's own sources, however they reach them
+// (CMAKE_CXX_FLAGS, a parent's add_compile_options or add_compile_definitions, target options),
+// never linked: the build reads the line below out of the object file and records it in
+// foundation/build_config.h, which refuses callers whose settings differ.
+#include <cfloat>
+#include <cstddef>
+
+#define FOUNDATION_PROBE_TEXT(x) #x
+#define FOUNDATION_PROBE_VALUE(x) FOUNDATION_PROBE_TEXT(x)
+
+#if defined(_LIBCPP_VERSION)
+#define FOUNDATION_PROBE_STDLIB libcxx
+#elif defined(__GLIBCXX__)
+#define FOUNDATION_PROBE_STDLIB libstdcxx
+#else
+#define FOUNDATION_PROBE_STDLIB other
+#endif
+
+#if defined(__GLIBCXX__)
+#define FOUNDATION_PROBE_CXX11_ABI _GLIBCXX_USE_CXX11_ABI
+#else
+#define FOUNDATION_PROBE_CXX11_ABI 0
+#endif
+
+#if defined(_LIBCPP_ABI_VERSION)
+#define FOUNDATION_PROBE_LIBCPP_ABI _LIBCPP_ABI_VERSION
+#else
+#define FOUNDATION_PROBE_LIBCPP_ABI 0
+#endif
+
+#if defined(_LIBCPP_ABI_ALTERNATE_STRING_LAYOUT)
+#define FOUNDATION_PROBE_LIBCPP_ALTERNATE_STRING 1
+#else
+#define FOUNDATION_PROBE_LIBCPP_ALTERNATE_STRING 0
+#endif
+
+// NOLINTNEXTLINE: the one global of this object, which is read, not linked
+extern const char foundationBuildSettings[];
+const char foundationBuildSettings[] =
+    "foundation-build-settings:"
+    " stdlib=" FOUNDATION_PROBE_VALUE(FOUNDATION_PROBE_STDLIB)
+    " glibcxx_cxx11_abi=" FOUNDATION_PROBE_VALUE(FOUNDATION_PROBE_CXX11_ABI)
+    " libcpp_abi_version=" FOUNDATION_PROBE_VALUE(FOUNDATION_PROBE_LIBCPP_ABI)
+    " libcpp_alternate_string_layout=" FOUNDATION_PROBE_VALUE(FOUNDATION_PROBE_LIBCPP_ALTERNATE_STRING)
+    " long_double_size=" FOUNDATION_PROBE_VALUE(__SIZEOF_LONG_DOUBLE__)
+    " long_double_digits=" FOUNDATION_PROBE_VALUE(LDBL_MANT_DIG)
+    " end";
