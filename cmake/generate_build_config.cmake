@@ -1,7 +1,10 @@
 # Writes foundation/build_config.h from the settings line that the build settings probe object
-# holds (see build_settings_probe.cpp). Run by the build, after the probe is compiled:
-#   cmake -DPROBE=<object> -DTEMPLATE=build_config.h.in -DOUTPUT=<header> -DVERSION=x.y.z -P this
-foreach(var PROBE TEMPLATE OUTPUT VERSION)
+# holds (see build_settings_probe.cpp), and what a consumer of a libc++ build must add to its own
+# flags, for the CMake package (USAGE) and the pkg-config file (PC_TEMPLATE -> PC). Run by the
+# build, after the probe is compiled:
+#   cmake -DPROBE=<object> -DTEMPLATE=build_config.h.in -DOUTPUT=<header> -DVERSION=x.y.z
+#     -DUSAGE=<cmake file> -DPC_TEMPLATE=<configured .pc> -DPC=<.pc> -P this
+foreach(var PROBE TEMPLATE OUTPUT VERSION USAGE PC_TEMPLATE PC)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "generate_build_config.cmake needs -D${var}=...")
   endif()
@@ -29,5 +32,18 @@ list(GET version_parts 2 FOUNDATION_VERSION_PATCH)
 math(EXPR FOUNDATION_VERSION
   "${FOUNDATION_VERSION_MAJOR} * 10000 + ${FOUNDATION_VERSION_MINOR} * 100 + ${FOUNDATION_VERSION_PATCH}")
 
-# Rewritten only when it changes, so that a rebuild does not recompile every caller.
+# Rewritten only when they change, so that a rebuild does not recompile every caller.
 configure_file("${TEMPLATE}" "${OUTPUT}" @ONLY)
+
+set(stdlib_flags "")
+set(usage "# Generated: what foundation::foundation's consumers need for the library's standard library.\n")
+if(FOUNDATION_BUILT_WITH_STDLIB EQUAL 2)
+  set(stdlib_flags " -stdlib=libc++")
+  string(APPEND usage "# The library was built against LLVM libc++: so must its callers be.\n"
+    "set_property(TARGET foundation::foundation APPEND PROPERTY INTERFACE_COMPILE_OPTIONS -stdlib=libc++)\n"
+    "set_property(TARGET foundation::foundation APPEND PROPERTY INTERFACE_LINK_OPTIONS -stdlib=libc++)\n")
+endif()
+file(CONFIGURE OUTPUT "${USAGE}" CONTENT "${usage}")
+file(READ "${PC_TEMPLATE}" pc_text)
+string(REPLACE "%FOUNDATION_STDLIB_FLAGS%" "${stdlib_flags}" pc_text "${pc_text}")
+file(CONFIGURE OUTPUT "${PC}" CONTENT "${pc_text}" @ONLY)

@@ -19,7 +19,9 @@ endif()
 # Writable data: every writable symbol of LIBRARY, whatever its name, must be one that the
 # toolchain gives REFERENCE too (the dynamic section, the GOT, the runtime's own bookkeeping).
 # Symbols inside the GNU_RELRO segment (vtables and type information the standard library's
-# inline code needs, for instance) are made read-only once the library is loaded: not state.
+# inline code needs, for instance) are made read-only once the library is loaded, and DW.ref.*
+# is the unwinder's pointer to the exception personality routine, which the loader fills in and
+# which only code with exception cleanups has: neither is state.
 function(writable_symbols file out)
   execute_process(COMMAND "${READELF}" -lW "${file}" OUTPUT_VARIABLE segments RESULT_VARIABLE result)
   if(NOT result EQUAL 0)
@@ -42,7 +44,7 @@ function(writable_symbols file out)
     if(line MATCHES "^([0-9a-fA-F]+) [bBdDgGsSuvV] (.+)$")
       set(name "${CMAKE_MATCH_2}")
       math(EXPR address "0x${CMAKE_MATCH_1}")
-      if(address LESS relro_begin OR NOT address LESS relro_end)
+      if((address LESS relro_begin OR NOT address LESS relro_end) AND NOT name MATCHES "^DW\\.ref\\.")
         list(APPEND names "${name}")
       endif()
     endif()
