@@ -62,9 +62,10 @@ TYPED_TEST(ComparisonTest, DifferenceIsRoundedInTheArgumentType) {
   const Real tol = tolerance<Real>();
   const Real quarterSpacing = (std::nextafter(tol, Real(1)) - tol) / 4;
   const Real roundedDifference = tol - quarterSpacing;
-  // IBM double-double holds tol - quarterSpacing exactly; there the answer is true.
+  // IBM double-double (106 digits) holds tol - quarterSpacing exactly; there the answer is true.
+  // Its numeric_limits claim is_iec559 too, so the format is told by its digits.
   const bool below = roundedDifference < tol;
-  if (std::numeric_limits<Real>::is_iec559) {
+  if (std::numeric_limits<Real>::digits != 106) {
     ASSERT_FALSE(below);
   }
   EXPECT_EQ(isEqual(tol, quarterSpacing), below);
@@ -203,10 +204,14 @@ TYPED_TEST(ComparisonTest, WindowStepCountsAreTheDocumentedOnes) {
       row = &d;
     }
   }
-  if (row == nullptr) {
-    GTEST_SKIP() << digits << "-digit format: not evenly spaced around 1 (IBM double-double), "
-                 << "its window is checked by ZeroWindowFollowsSpacingAroundOne";
+  if (digits == 106) {  // IBM double-double: 1 + x holds x, so the test is |x| < tolerance
+    EXPECT_TRUE(isZero(Real(9.99e-14L)));
+    EXPECT_TRUE(isZero(-Real(9.99e-14L)));
+    EXPECT_FALSE(isZero(Real(1e-13L)));
+    EXPECT_FALSE(isZero(-Real(1e-13L)));
+    return;
   }
+  ASSERT_NE(row, nullptr) << "no documented window for a " << digits << "-digit long double";
   const Real above = std::numeric_limits<Real>::epsilon();
   const Real below = above / 2;
   EXPECT_TRUE(isZero(row->stepsAbove * above));

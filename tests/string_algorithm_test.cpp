@@ -100,10 +100,28 @@ void sweepAllBytes(const std::string& locale) {
   }
 }
 
+// Sets C.UTF-8. Under qemu-user a big-endian target reads the build machine's little-endian
+// locale files and cannot load it, so there the locale is left out with a note; a real machine of
+// that kind has native files.
+bool setUtf8Locale() {
+  if (std::setlocale(LC_CTYPE, "C.UTF-8") != nullptr) {
+    return true;
+  }
+#if defined(FOUNDATION_TESTS_EMULATED_BIG_ENDIAN)
+  std::printf(
+      "note: C.UTF-8 left out: under emulation this big-endian target cannot read the "
+      "build machine's little-endian locale files\n");
+#else
+  ADD_FAILURE() << "C.UTF-8 cannot be set";
+#endif
+  return false;
+}
+
 TEST_F(StringAlgorithmTest, EveryByteUnderCAndUtf8) {
-  for (const char* locale : {"C", "C.UTF-8"}) {
-    ASSERT_NE(std::setlocale(LC_CTYPE, locale), nullptr) << locale;
-    sweepAllBytes(locale);
+  ASSERT_NE(std::setlocale(LC_CTYPE, "C"), nullptr);
+  sweepAllBytes("C");
+  if (setUtf8Locale()) {
+    sweepAllBytes("C.UTF-8");
   }
   // Exactly the six ASCII blanks in "C".
   std::setlocale(LC_CTYPE, "C");
@@ -330,7 +348,9 @@ TEST_F(StringAlgorithmTest, HugeWhitespaceRunsTrimInPlaceWithoutAllocating) {
 
 // Content made of every byte value, zero bytes at both of its ends, keeps every byte.
 TEST_F(StringAlgorithmTest, ZeroAndHighBytesAreKeptAsContent) {
-  ASSERT_NE(std::setlocale(LC_CTYPE, "C.UTF-8"), nullptr);
+  if (!setUtf8Locale()) {
+    ASSERT_NE(std::setlocale(LC_CTYPE, "C"), nullptr);
+  }
   std::string content(1, '\0');
   for (int value = 0; value < 256; ++value) {
     content += static_cast<char>(value);

@@ -42,8 +42,15 @@ FOUNDATION_EXPORT bool isEqual(long double a, long double b) noexcept;
 ///   double: true up to 450 steps of 2^-52 above 1 and 900 steps of 2^-53 below, that is
 ///           x in [-900.5 * 2^-53, +450.5 * 2^-52] (about -9.9975583e-14 to +1.0003109e-13):
 ///           isZero(1e-13) is true, isZero(-1e-13) is false.
-///   long double: the same rule with that type's spacing around 1 (x87 extended on x86-64:
-///           up to 922337 steps of 2^-63 above 1 and 1844674 steps of 2^-64 below).
+///   long double: the same rule with that type's spacing around 1, by format:
+///     x87 extended (x86-64, 32-bit x86): up to 922337 steps of 2^-63 above 1 and 1844674
+///           steps of 2^-64 below, x in about [-1.0000001e-13, +1.0000003e-13];
+///     IEEE binary128 (aarch64, s390x, ppc64el with -mabi=ieeelongdouble): up to
+///           0x1C25C26 * 2^44 - 1 steps of 2^-112 above and 0x1C25C26 * 2^45 - 1 steps of
+///           2^-113 below, that is |x| < tolerance to within 2^-113;
+///     IBM double-double (ppc64el by default): 1 + x holds any double x exactly, so the test is
+///           |x| < tolerance: isZero(9.99e-14L) is true, isZero(1e-13L) is false;
+///     the format of double (where long double is double): every result equals the double one.
 /// Infinities and NaN give false.
 /// @{
 FOUNDATION_EXPORT bool isZero(float x) noexcept;
