@@ -14,7 +14,7 @@ baseline=$root/abi/libfoundation.so.1.abi
 work=${ABI_WORK_DIR:-$root/build/abi}
 
 build() {  # build SOURCE_DIR BUILD_DIR
-  cmake -S "$1" -B "$2" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
+  cmake -S "$1" -B "$2" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF -DFOUNDATION_INSTALL=OFF \
     -DCMAKE_CXX_COMPILER=g++ "-DCMAKE_CXX_FLAGS=-fdebug-prefix-map=$1=." >/dev/null
   cmake --build "$2" >/dev/null
 }

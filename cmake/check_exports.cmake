@@ -68,3 +68,24 @@ if(unexpected OR missing)
     "exported but not listed:\n  ${unexpected_text}\nlisted but not exported:\n  ${missing_text}")
 endif()
 message(STATUS "${exported_count} exported entries, as listed")
+
+# With -DSYMBOLS_FILE=... -DPACKAGE=... -DVERSION=... -DSONAME=..., also writes the Debian symbols
+# file of those entries, by their linkage names (constructor and destructor variants each), for
+# the runtime package: dpkg-shlibdeps then gives packages built against the library a dependency
+# on the version that introduced each symbol they use.
+if(DEFINED SYMBOLS_FILE)
+  execute_process(COMMAND "${NM}" -D --defined-only "${LIBRARY}"
+    OUTPUT_VARIABLE mangled_output RESULT_VARIABLE mangled_result)
+  if(NOT mangled_result EQUAL 0)
+    message(FATAL_ERROR "${NM} failed on ${LIBRARY}")
+  endif()
+  string(REGEX MATCHALL "[^\n ]+\n" mangled_names "${mangled_output}")
+  list(TRANSFORM mangled_names STRIP)
+  list(SORT mangled_names)
+  set(symbols "${SONAME} ${PACKAGE} #MINVER#\n* Build-Depends-Package: ${PACKAGE_DEV}\n")
+  foreach(name IN LISTS mangled_names)
+    string(APPEND symbols " ${name}@Base ${VERSION}\n")
+  endforeach()
+  file(CONFIGURE OUTPUT "${SYMBOLS_FILE}" CONTENT "${symbols}")
+  message(STATUS "wrote ${SYMBOLS_FILE}")
+endif()
