@@ -172,6 +172,18 @@ TrimInput longRuns(std::size_t size) {
                 std::string(quarter, ' ') + content + std::string(quarter, '\t'));
 }
 
+// The same shape with runs that mix the blanks (" \t\r\n" repeated), so that no block of a
+// run repeats a single byte.
+TrimInput mixedRuns(std::size_t size) {
+  const std::size_t quarter = size / 4;
+  std::string run;
+  while (run.size() < quarter) run += " \t\r\n";
+  run.resize(quarter);
+  std::string content(size - 2 * quarter, 'x');
+  for (std::size_t i = 5; i < content.size(); i += 9) content[i] = ' ';
+  return single("mixed_blank_runs_" + std::to_string(size / 1024) + "KiB", run + content + run);
+}
+
 std::vector<TrimInput> trimInputs() {
   std::vector<TrimInput> inputs;
   inputs.push_back(configLines());
@@ -181,6 +193,7 @@ std::vector<TrimInput> trimInputs() {
                            std::size_t{256} << 10, std::size_t{1} << 20}) {
     inputs.push_back(longRuns(size));
   }
+  inputs.push_back(mixedRuns(std::size_t{64} << 10));
   return inputs;
 }
 

@@ -4,6 +4,20 @@
 
 #include <locale.h>  // newlocale, uselocale
 
+#if defined(__SANITIZE_ADDRESS__)
+#define FOUNDATION_TESTS_LEAK_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define FOUNDATION_TESTS_LEAK_CHECKED 1
+#endif
+#endif
+#ifndef FOUNDATION_TESTS_LEAK_CHECKED
+#define FOUNDATION_TESTS_LEAK_CHECKED 0
+#endif
+#if FOUNDATION_TESTS_LEAK_CHECKED
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include <algorithm>
 #include <cctype>
 #include <chrono>
@@ -165,6 +179,19 @@ const char* setTestLocale(const char* name) {
   return std::setlocale(LC_CTYPE, name);
 }
 
+// While alive, LeakSanitizer (in the sanitizer builds) ignores the allocations of this thread.
+class LeakCheckPause {
+ public:
+#if FOUNDATION_TESTS_LEAK_CHECKED
+  LeakCheckPause() { __lsan_disable(); }
+  ~LeakCheckPause() { __lsan_enable(); }
+#else
+  LeakCheckPause() {}  // user-provided, so that an unused pause does not warn
+#endif
+  LeakCheckPause(const LeakCheckPause&) = delete;
+  LeakCheckPause& operator=(const LeakCheckPause&) = delete;
+};
+
 struct TestLocale {
   const char* name;
   unsigned char blank;  // the no-break space, whitespace in this locale only
@@ -218,6 +245,7 @@ TEST_F(StringAlgorithmTest, FollowsTheThreadLocale) {
   locale_t testLocale = nullptr;
   {
     const TestLocalePath path;
+    const LeakCheckPause pause;  // glibc's newlocale keeps a copy of LOCPATH it never frees
     testLocale = newlocale(LC_CTYPE_MASK, FOUNDATION_TEST_LOCALE, nullptr);
   }
   ASSERT_NE(testLocale, nullptr) << FOUNDATION_TEST_LOCALE;
@@ -295,15 +323,24 @@ TEST_F(StringAlgorithmTest, TrimThatRemovesNothingLeavesTheStringAlone) {
 // with blanks inside the content that must stay.
 TEST_F(StringAlgorithmTest, ShortAndLongContentsKeepEveryByte) {
   ASSERT_NE(std::setlocale(LC_CTYPE, "C"), nullptr);
-  for (const std::size_t length : {std::size_t{1}, std::size_t{15}, std::size_t{16},
-                                   std::size_t{4095}, std::size_t{4097}, std::size_t{64} << 10}) {
+  // Short lengths around 8, 16 and 32 bytes, where the block scans and the small moves change
+  // their steps, then past the small-string limit and a page.
+  std::vector<std::size_t> lengths;
+  for (std::size_t length = 1; length <= 40; ++length) {
+    lengths.push_back(length);
+  }
+  for (const std::size_t length : {std::size_t{4095}, std::size_t{4097}, std::size_t{64} << 10}) {
+    lengths.push_back(length);
+  }
+  for (const std::size_t length : lengths) {
     std::string content(length, ' ');
     for (std::size_t i = 0; i < length; ++i) {
       if (i == 0 || i + 1 == length || i % 7 != 3) {
         content[i] = static_cast<char>('a' + i % 26);
       }
     }
-    for (const std::size_t pad : {std::size_t{0}, std::size_t{3}, std::size_t{5000}}) {
+    for (const std::size_t pad : {std::size_t{0}, std::size_t{3}, std::size_t{7}, std::size_t{8},
+                                  std::size_t{9}, std::size_t{17}, std::size_t{5000}}) {
       const std::string head(pad, '\t');
       const std::string tail(pad, '\n');
       const std::string label =
