@@ -181,6 +181,9 @@ constexpr std::size_t kShortRun = 8;
   s.erase(end - begin);
 }
 
+// Up to this length the copying trim copies its whole argument and trims the copy.
+constexpr std::size_t kCopyWhole = 256;
+
 }  // namespace
 
 void ltrim(std::string& s) noexcept {
@@ -204,24 +207,29 @@ void trim(std::string& s) noexcept {
 }
 
 std::string trim(const std::string& s) {
-  // Only the bytes that survive are copied. When they fit in the string's inline buffer nothing
-  // is allocated; otherwise the one allocation is sized for the whole argument, as a copy of it
-  // would be, and made here, where std::bad_alloc may leave (a copy-on-write string's copy
-  // constructor would only share the buffer).
-  std::string result;
+  // At most one allocation, made here, where std::bad_alloc may leave (a copy-on-write string's
+  // copy constructor would only share the buffer): none when the surviving bytes fit in the
+  // string's inline buffer, else storage sized for the whole argument, as a copy of it would
+  // have. A short argument is copied whole, in one call, and trimmed in place; a long one gets
+  // only its surviving bytes copied, half the traffic when its runs of blanks are long.
   if (s.empty()) {
-    return result;
+    return std::string();
   }
   const Whitespace isWhitespace;
   const char* data = s.data();
   const std::size_t begin = contentBegin(data, s.size(), isWhitespace);
   const std::size_t end = contentEnd(data, begin, s.size(), isWhitespace);
-  if (end - begin > result.capacity()) {
-    result.reserve(s.size());
+  if (end - begin <= std::string().capacity()) {
+    return std::string(data + begin, end - begin);
   }
-  if (end != begin) {
-    result.append(data + begin, end - begin);
+  if (s.size() <= kCopyWhole) {
+    std::string copy(data, s.size());
+    keepRange(copy, begin, end);
+    return copy;
   }
+  std::string result;
+  result.reserve(s.size());
+  result.append(data + begin, end - begin);
   return result;
 }
 
