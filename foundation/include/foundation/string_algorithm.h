@@ -30,6 +30,13 @@
 /// The in-place forms work inside the string's own storage: no allocation, no change of capacity,
 /// linear time, and they never throw. Strings are the caller's; a string trimmed in place must not
 /// be used by another thread during the call.
+///
+/// Under the old libstdc++ string ABI (-D_GLIBCXX_USE_CXX11_ABI=0) a std::string is copy-on-write
+/// and may share its buffer with copies of it. An in-place trim that removes nothing does not
+/// touch the string, so it stays shared. One that removes bytes writes to the string, which first
+/// unshares it, and that allocates: if the allocation fails inside these noexcept functions,
+/// std::terminate is called. A string that owns its buffer (any string under the C++11 ABI, or one
+/// not copied since it was last written) never allocates here.
 #ifndef FOUNDATION_STRING_ALGORITHM_H
 #define FOUNDATION_STRING_ALGORITHM_H
 
@@ -48,8 +55,10 @@ FOUNDATION_EXPORT void rtrim(std::string& s) noexcept;
 /// ltrim(s), then rtrim(s).
 FOUNDATION_EXPORT void trim(std::string& s) noexcept;
 
-/// Returns a copy of the whole of s with both runs removed; s is not changed. The copy is the one
-/// allocation: if it fails, std::bad_alloc reaches the caller and nothing else has happened.
+/// Returns a copy of the whole of s with both runs removed; s is not changed. It allocates at most
+/// once: nothing when the result fits in the string's inline buffer, else storage sized for the
+/// whole of s, as a copy of s would have. If that fails, std::bad_alloc reaches the caller and
+/// nothing else has happened.
 [[nodiscard]] FOUNDATION_EXPORT std::string trim(const std::string& s);
 
 }  // namespace ulx::foundation::string_algorithm
