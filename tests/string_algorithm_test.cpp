@@ -333,19 +333,24 @@ TEST_F(StringAlgorithmTest, ShortAndLongContentsKeepEveryByte) {
     lengths.push_back(length);
   }
   for (const std::size_t length : lengths) {
-    std::string content(length, ' ');
+    // Varied letters with inner blanks, and one letter repeated (which a scan that compares
+    // whole blocks with a repeated blank must not take for a run).
+    std::string varied(length, ' ');
     for (std::size_t i = 0; i < length; ++i) {
       if (i == 0 || i + 1 == length || i % 7 != 3) {
-        content[i] = static_cast<char>('a' + i % 26);
+        varied[i] = static_cast<char>('a' + i % 26);
       }
     }
-    for (const std::size_t pad : {std::size_t{0}, std::size_t{3}, std::size_t{7}, std::size_t{8},
-                                  std::size_t{9}, std::size_t{17}, std::size_t{5000}}) {
-      const std::string head(pad, '\t');
-      const std::string tail(pad, '\n');
-      const std::string label =
-          "content " + std::to_string(length) + ", padding " + std::to_string(pad);
-      expectTrims(head + content + tail, content + tail, head + content, content, label);
+    for (const std::string& content : {varied, std::string(length, '\xC6')}) {
+      for (const std::size_t pad :
+           {std::size_t{0}, std::size_t{3}, std::size_t{7}, std::size_t{8}, std::size_t{9},
+            std::size_t{16}, std::size_t{17}, std::size_t{5000}}) {
+        const std::string head(pad, '\t');
+        const std::string tail(pad, '\n');
+        const std::string label =
+            "content " + std::to_string(length) + ", padding " + std::to_string(pad);
+        expectTrims(head + content + tail, content + tail, head + content, content, label);
+      }
     }
   }
 }

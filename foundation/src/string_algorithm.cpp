@@ -61,10 +61,12 @@ void store8(char* bytes, std::uint64_t word) noexcept { std::memcpy(bytes, &word
 // already known to be whitespace cost two compares, other blocks eight lookups and one branch.
 // A byte loop, with a branch per byte, is what the obvious form costs.
 
-// Index of the first byte of data[begin, size) that is not whitespace, or size; data[begin] is
-// whitespace.
+// Index of the first byte of data[begin, size) that is not whitespace, or size (begin < size).
 std::size_t skipLongRun(const char* data, std::size_t begin, std::size_t size,
                         const Whitespace& isWhitespace) noexcept {
+  if (!isWhitespace(data[begin])) {
+    return begin;  // the run ended at the block's edge: data[begin] must not be the repeated byte
+  }
   const std::uint64_t repeated =
       std::uint64_t{0x0101010101010101U} * static_cast<unsigned char>(data[begin]);
   while (size - begin >= 16 && load8(data + begin) == repeated &&
@@ -81,9 +83,12 @@ std::size_t skipLongRun(const char* data, std::size_t begin, std::size_t size,
 }
 
 // The same backwards: one past the last byte of data[begin, end) that is not whitespace, or
-// begin; data[end - 1] is whitespace.
+// begin (begin < end).
 std::size_t skipLongRunBackwards(const char* data, std::size_t begin, std::size_t end,
                                  const Whitespace& isWhitespace) noexcept {
+  if (!isWhitespace(data[end - 1])) {
+    return end;
+  }
   const std::uint64_t repeated =
       std::uint64_t{0x0101010101010101U} * static_cast<unsigned char>(data[end - 1]);
   while (end - begin >= 16 && load8(data + end - 8) == repeated &&
