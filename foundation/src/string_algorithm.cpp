@@ -218,14 +218,15 @@ std::string trim(const std::string& s) {
   // have. A short argument is copied whole, in one call, and trimmed in place; a long one gets
   // only its surviving bytes copied, half the traffic when its runs of blanks are long.
   if (s.empty()) {
-    return std::string();
+    return {};
   }
   const Whitespace isWhitespace;
   const char* data = s.data();
   const std::size_t begin = contentBegin(data, s.size(), isWhitespace);
   const std::size_t end = contentEnd(data, begin, s.size(), isWhitespace);
   if (end - begin <= std::string().capacity()) {
-    return std::string(data + begin, end - begin);
+    std::string content(data + begin, end - begin);
+    return content;
   }
   if (s.size() <= kCopyWhole) {
     std::string copy(data, s.size());
