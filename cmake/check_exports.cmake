@@ -8,11 +8,16 @@ foreach(var NM LIBRARY EXPECTED SPELLINGS)
   endif()
 endforeach()
 
-execute_process(COMMAND "${NM}" -D -C --defined-only "${LIBRARY}"
-  OUTPUT_VARIABLE nm_output RESULT_VARIABLE nm_result)
-if(NOT nm_result EQUAL 0)
-  message(FATAL_ERROR "${NM} failed on ${LIBRARY}")
-endif()
+# nm_listing(OUT FILE FLAGS...): what `nm FLAGS FILE` prints.
+function(nm_listing out file)
+  execute_process(COMMAND "${NM}" ${ARGN} "${file}" OUTPUT_VARIABLE listing RESULT_VARIABLE result)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "${NM} failed on ${file}")
+  endif()
+  set(${out} "${listing}" PARENT_SCOPE)
+endfunction()
+
+nm_listing(nm_output "${LIBRARY}" -D -C --defined-only)
 
 set(exported)
 string(REPLACE "\n" ";" nm_lines "${nm_output}")
@@ -27,11 +32,7 @@ list(REMOVE_DUPLICATES exported)
 list(SORT exported)
 
 # The platform's spellings, from the probe object: foundationSpellingOfString(TYPE&) and so on.
-execute_process(COMMAND "${NM}" -C --defined-only "${SPELLINGS}"
-  OUTPUT_VARIABLE probe_output RESULT_VARIABLE probe_result)
-if(NOT probe_result EQUAL 0)
-  message(FATAL_ERROR "${NM} failed on ${SPELLINGS}")
-endif()
+nm_listing(probe_output "${SPELLINGS}" -C --defined-only)
 foreach(kind String Function LongDouble)
   if(NOT probe_output MATCHES "foundationSpellingOf${kind}\\(([^\n]+)\\)\n")
     message(FATAL_ERROR "no foundationSpellingOf${kind} in ${SPELLINGS}:\n${probe_output}")
@@ -74,11 +75,7 @@ message(STATUS "${exported_count} exported entries, as listed")
 # the runtime package: dpkg-shlibdeps then gives packages built against the library a dependency
 # on the version that introduced each symbol they use.
 if(DEFINED SYMBOLS_FILE)
-  execute_process(COMMAND "${NM}" -D --defined-only "${LIBRARY}"
-    OUTPUT_VARIABLE mangled_output RESULT_VARIABLE mangled_result)
-  if(NOT mangled_result EQUAL 0)
-    message(FATAL_ERROR "${NM} failed on ${LIBRARY}")
-  endif()
+  nm_listing(mangled_output "${LIBRARY}" -D --defined-only)
   string(REGEX MATCHALL "[^\n ]+\n" mangled_names "${mangled_output}")
   list(TRANSFORM mangled_names STRIP)
   list(SORT mangled_names)
