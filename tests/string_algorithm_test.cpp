@@ -165,7 +165,8 @@ std::vector<std::string> installedLocales() {
 }
 
 // The test locales live in the build tree, found through LOCPATH only while they are loaded.
-// FOUNDATION_TEST_LOCALE has the no-break space at 0xA0, FOUNDATION_TEST_LOCALE_FF at 0xFF.
+// FOUNDATION_TEST_LOCALE has the no-break space at 0xA0, FOUNDATION_TEST_LOCALE_FF at 0xFF;
+// FOUNDATION_TEST_LOCALE_ZERO makes the zero byte whitespace and the vertical tab content.
 class TestLocalePath {
  public:
   TestLocalePath() { setenv("LOCPATH", FOUNDATION_TEST_LOCALE_DIR, 1); }
@@ -194,10 +195,11 @@ class LeakCheckPause {
 
 struct TestLocale {
   const char* name;
-  unsigned char blank;  // the no-break space, whitespace in this locale only
+  unsigned char blank;  // whitespace in this locale only
 };
 const TestLocale kTestLocales[] = {{FOUNDATION_TEST_LOCALE, 0xA0},
-                                   {FOUNDATION_TEST_LOCALE_FF, 0xFF}};
+                                   {FOUNDATION_TEST_LOCALE_FF, 0xFF},
+                                   {FOUNDATION_TEST_LOCALE_ZERO, 0x00}};
 
 // The fast path reads the locale's table; it must agree with isspace() wherever a locale can be
 // set.
@@ -216,9 +218,10 @@ TEST_F(StringAlgorithmTest, EveryByteUnderEveryInstalledLocale) {
   }
 }
 
-// Locales in which a high byte is whitespace show that each call reads the locale in force at
-// that moment, that the byte indexes the table as unsigned (0xFF is where a signed char would go
-// wrong), and that the library leaves the locale alone.
+// Locales in which a high byte, or the zero byte, is whitespace show that each call reads the
+// locale in force at that moment, that the byte indexes the table as unsigned (0xFF is where a
+// signed char would go wrong), that the string's terminating zero byte is not taken for content,
+// and that the library leaves the locale alone.
 TEST_F(StringAlgorithmTest, FollowsLocaleInForceAtEachCall) {
   for (const TestLocale& locale : kTestLocales) {
     const char blank = static_cast<char>(locale.blank);
@@ -400,6 +403,54 @@ TEST_F(StringAlgorithmTest, ZeroAndHighBytesAreKeptAsContent) {
   content += '\0';
   const std::string padded = " \t\n" + content + "\v\f\r ";
   expectTrims(padded, content + "\v\f\r ", " \t\n" + content, content, "every byte");
+}
+
+// Checks all four entries on `input` against the plain rule: isspace of each byte as unsigned char,
+// from each end.
+void expectTrimsByRule(const std::string& input, const std::string& label) {
+  auto blank = [](char byte) { return std::isspace(static_cast<unsigned char>(byte)) != 0; };
+  std::size_t begin = 0;
+  while (begin != input.size() && blank(input[begin])) {
+    ++begin;
+  }
+  std::size_t end = input.size();
+  while (end != begin && blank(input[end - 1])) {
+    --end;
+  }
+  expectTrims(input, input.substr(begin), input.substr(0, begin == input.size() ? 0 : end),
+              input.substr(begin, end - begin), label);
+}
+
+// Long runs that mix the blanks, with one byte of every value put at each of sixteen places in
+// them, front and back: the block scans must agree with the plain rule about every byte in every
+// position of a block, in every kind of locale (the six ASCII blanks all whitespace or not, the
+// zero byte whitespace or not, high bytes whitespace or not).
+TEST_F(StringAlgorithmTest, EveryByteInsideLongMixedRuns) {
+  std::string run;
+  while (run.size() < 48) {
+    run += " \t\n\f\r";  // no vertical tab, which one test locale counts as content
+  }
+  auto sweep = [&run](const std::string& locale) {
+    for (int value = 0; value < 256; ++value) {
+      for (std::size_t place = 16; place < 32; ++place) {
+        std::string head = run;
+        std::string tail = run;
+        head[place] = static_cast<char>(value);
+        tail[tail.size() - 1 - place] = static_cast<char>(value);
+        expectTrimsByRule(head + "x" + tail, locale + ", byte " + std::to_string(value) + " at " +
+                                                 std::to_string(place));
+      }
+    }
+  };
+  ASSERT_NE(std::setlocale(LC_CTYPE, "C"), nullptr);
+  sweep("C");
+  if (setUtf8Locale()) {
+    sweep("C.UTF-8");
+  }
+  for (const TestLocale& locale : kTestLocales) {
+    ASSERT_NE(setTestLocale(locale.name), nullptr) << locale.name;
+    sweep(locale.name);
+  }
 }
 
 // Keeps the optimiser from moving work on `object` out of the timed region or dropping it:

@@ -39,6 +39,23 @@ class Whitespace {
 #endif
   }
 
+  // True when the six ASCII blanks " \t\n\v\f\r" are all whitespace, as in every locale built
+  // from the usual sources. Then a block made only of them is whitespace without a lookup.
+  [[nodiscard]] bool coversAsciiBlanks() const noexcept {
+#if defined(__GLIBC__)
+    const unsigned all = classOf(' ') & classOf('\t') & classOf('\n') & classOf('\v') &
+                         classOf('\f') & classOf('\r');
+    return (all & _ISspace) != 0;
+#else
+    for (const char blank : {' ', '\t', '\n', '\v', '\f', '\r'}) {
+      if (!(*this)(blank)) {
+        return false;
+      }
+    }
+    return true;
+#endif
+  }
+
  private:
 #if defined(__GLIBC__)
   [[nodiscard]] unsigned classOf(char byte) const noexcept {
@@ -55,23 +72,45 @@ std::uint64_t load8(const char* bytes) noexcept {
   return word;
 }
 
-void store8(char* bytes, std::uint64_t word) noexcept { std::memcpy(bytes, &word, sizeof word); }
+constexpr std::uint64_t kEveryByte = 0x0101010101010101U;
 
-// Long runs of blanks are scanned a block at a time: sixteen bytes that all equal one byte
-// already known to be whitespace cost two compares, other blocks eight lookups and one branch.
-// A byte loop, with a branch per byte, is what the obvious form costs.
+// True when each of the eight bytes of `word` is one of the six ASCII blanks, in about ten word
+// operations. Once no byte has its high bit set, no sum below carries out of its byte, so the
+// high bit of each byte of a sum tells one fact about that byte alone; a byte with its high bit
+// set makes the answer false by itself.
+bool allAsciiBlanks(std::uint64_t word) noexcept {
+  const std::uint64_t notSpace = (word ^ (kEveryByte * ' ')) + kEveryByte * 0x7F;
+  const std::uint64_t atLeastTab = word + kEveryByte * (0x80 - '\t');
+  const std::uint64_t pastReturn = word + kEveryByte * (0x80 - '\r' - 1);
+  const std::uint64_t notBlank = notSpace & ~(atLeastTab & ~pastReturn);
+  return ((word | notBlank) & (kEveryByte * 0x80)) == 0;
+}
+
+// Long runs of blanks are scanned a block at a time, each block tested with one branch: sixteen
+// bytes that all equal one byte already known to be whitespace cost two compares; sixteen ASCII
+// blanks, when the locale counts all six as whitespace, about twenty word operations; any other
+// eight bytes eight lookups. A byte loop, with a branch per byte, is what the obvious form costs.
+
+// True when the sixteen bytes from `bytes` are all ASCII blanks.
+bool asciiBlankBlock(const char* bytes) noexcept {
+  return allAsciiBlanks(load8(bytes)) && allAsciiBlanks(load8(bytes + 8));
+}
 
 // Index of the first byte of data[begin, size) that is not whitespace, or size (begin < size).
 std::size_t skipLongRun(const char* data, std::size_t begin, std::size_t size,
-                        const Whitespace& isWhitespace) noexcept {
+                        Whitespace isWhitespace) noexcept {
   if (!isWhitespace(data[begin])) {
     return begin;  // the run ended at the block's edge: data[begin] must not be the repeated byte
   }
-  const std::uint64_t repeated =
-      std::uint64_t{0x0101010101010101U} * static_cast<unsigned char>(data[begin]);
+  const std::uint64_t repeated = kEveryByte * static_cast<unsigned char>(data[begin]);
   while (size - begin >= 16 && load8(data + begin) == repeated &&
          load8(data + begin + 8) == repeated) {
     begin += 16;
+  }
+  if (isWhitespace.coversAsciiBlanks()) {
+    while (size - begin >= 16 && asciiBlankBlock(data + begin)) {
+      begin += 16;
+    }
   }
   while (size - begin >= 8 && isWhitespace.allEight(data + begin)) {
     begin += 8;
@@ -85,15 +124,19 @@ std::size_t skipLongRun(const char* data, std::size_t begin, std::size_t size,
 // The same backwards: one past the last byte of data[begin, end) that is not whitespace, or
 // begin (begin < end).
 std::size_t skipLongRunBackwards(const char* data, std::size_t begin, std::size_t end,
-                                 const Whitespace& isWhitespace) noexcept {
+                                 Whitespace isWhitespace) noexcept {
   if (!isWhitespace(data[end - 1])) {
     return end;
   }
-  const std::uint64_t repeated =
-      std::uint64_t{0x0101010101010101U} * static_cast<unsigned char>(data[end - 1]);
+  const std::uint64_t repeated = kEveryByte * static_cast<unsigned char>(data[end - 1]);
   while (end - begin >= 16 && load8(data + end - 8) == repeated &&
          load8(data + end - 16) == repeated) {
     end -= 16;
+  }
+  if (isWhitespace.coversAsciiBlanks()) {
+    while (end - begin >= 16 && asciiBlankBlock(data + end - 16)) {
+      end -= 16;
+    }
   }
   while (end - begin >= 8 && isWhitespace.allEight(data + end - 8)) {
     end -= 8;
@@ -104,62 +147,121 @@ std::size_t skipLongRunBackwards(const char* data, std::size_t begin, std::size_
   return end;
 }
 
-// How many bytes a short run may have before the scan switches to blocks. Most strings have a
-// few blanks at each end at most, which a byte loop finds fastest.
+// How many bytes a run may have before the scan switches to blocks. Most strings have a few
+// blanks at each end at most, which single lookups find fastest.
 constexpr std::size_t kShortRun = 8;
 
-// Index of the first byte of data[0, size) that is not whitespace, or size. Each byte is tested
-// once.
+// Index of the first byte of data[0, size) that is not whitespace, or size; data[size] is the
+// string's terminating zero byte. Each byte is tested once.
 [[gnu::always_inline]] inline std::size_t contentBegin(const char* data, std::size_t size,
-                                                       const Whitespace& isWhitespace) noexcept {
-  const std::size_t shortEnd = size < kShortRun ? size : kShortRun;
-  std::size_t begin = 0;
-  while (begin != shortEnd && isWhitespace(data[begin])) {
-    ++begin;
+                                                       Whitespace isWhitespace) noexcept {
+  // A locale that makes the terminator whitespace (none does that ships) gets bounded scans only.
+  if (__builtin_expect(isWhitespace('\0'), false)) {
+    return size == 0 ? 0 : skipLongRun(data, 0, size, isWhitespace);
   }
-  if (begin == kShortRun && begin != size) {
-    return skipLongRun(data, begin, size, isWhitespace);
+  for (std::size_t begin = 0; begin != kShortRun; ++begin) {
+    if (!isWhitespace(data[begin])) {
+      return begin;  // the terminator stops a short string here at the latest
+    }
   }
-  return begin;
+  return size == kShortRun ? size : skipLongRun(data, kShortRun, size, isWhitespace);
 }
 
-// One past the last byte of data[begin, end) that is not whitespace, or begin.
+// One past the last byte of data[begin, end) that is not whitespace, where data[begin] is not
+// whitespace (begin < end): that byte stops the scan, so the short run needs no bound check.
 [[gnu::always_inline]] inline std::size_t contentEnd(const char* data, std::size_t begin,
                                                      std::size_t end,
-                                                     const Whitespace& isWhitespace) noexcept {
-  const std::size_t shortBegin = end - begin < kShortRun ? begin : end - kShortRun;
-  while (end != shortBegin && isWhitespace(data[end - 1])) {
+                                                     Whitespace isWhitespace) noexcept {
+  for (std::size_t step = 0; step != kShortRun; ++step) {
+    if (!isWhitespace(data[end - 1])) {
+      return end;
+    }
     --end;
   }
-  if (end == shortBegin && end != begin) {
-    return skipLongRunBackwards(data, begin, end, isWhitespace);
-  }
-  return end;
+  return skipLongRunBackwards(data, begin, end, isWhitespace);
 }
 
-// Moves `count` bytes from `from` down to `to` (to < from; the ranges may overlap). Up to 32
-// bytes, which is most trimmed lines, every byte is loaded before any is stored, inline: the
-// call into the C library's memmove would cost more than the move.
+// Sixteen bytes, held in registers while a move is under way.
+struct Chunk {
+  std::uint64_t low;
+  std::uint64_t high;
+};
+
+Chunk loadChunk(const char* bytes) noexcept {
+  Chunk chunk{};
+  std::memcpy(&chunk, bytes, sizeof chunk);
+  return chunk;
+}
+
+void storeChunk(char* bytes, const Chunk& chunk) noexcept {
+  std::memcpy(bytes, &chunk, sizeof chunk);
+}
+
+// The moves below take count bytes from `from` down to `to`, within the bounds each names: the
+// first and the last bytes of the range, overlapping in the middle, all loaded before any is
+// stored, so that the ranges may overlap.
+
+// 16 <= count <= 32.
+[[gnu::always_inline]] inline void moveUpTo32(char* to, const char* from,
+                                              std::size_t count) noexcept {
+  const Chunk first = loadChunk(from);
+  const Chunk last = loadChunk(from + count - 16);
+  storeChunk(to, first);
+  storeChunk(to + count - 16, last);
+}
+
+// 32 <= count <= 64.
+[[gnu::always_inline]] inline void moveUpTo64(char* to, const char* from,
+                                              std::size_t count) noexcept {
+  const Chunk first0 = loadChunk(from);
+  const Chunk first1 = loadChunk(from + 16);
+  const Chunk last0 = loadChunk(from + count - 32);
+  const Chunk last1 = loadChunk(from + count - 16);
+  storeChunk(to, first0);
+  storeChunk(to + 16, first1);
+  storeChunk(to + count - 32, last0);
+  storeChunk(to + count - 16, last1);
+}
+
+// 64 <= count <= 128.
+[[gnu::always_inline]] inline void moveUpTo128(char* to, const char* from,
+                                               std::size_t count) noexcept {
+  const Chunk first0 = loadChunk(from);
+  const Chunk first1 = loadChunk(from + 16);
+  const Chunk first2 = loadChunk(from + 32);
+  const Chunk first3 = loadChunk(from + 48);
+  const Chunk last0 = loadChunk(from + count - 64);
+  const Chunk last1 = loadChunk(from + count - 48);
+  const Chunk last2 = loadChunk(from + count - 32);
+  const Chunk last3 = loadChunk(from + count - 16);
+  storeChunk(to, first0);
+  storeChunk(to + 16, first1);
+  storeChunk(to + 32, first2);
+  storeChunk(to + 48, first3);
+  storeChunk(to + count - 64, last0);
+  storeChunk(to + count - 48, last1);
+  storeChunk(to + count - 32, last2);
+  storeChunk(to + count - 16, last3);
+}
+
+// Moves `count` bytes from `from` down to `to` (to < from; the ranges may overlap). Up to 128
+// bytes, which is most trimmed lines, the move is done inline in at most sixteen loads and
+// stores: the call into the C library's memmove would cost more than the move.
 [[gnu::always_inline]] inline void moveDown(char* to, const char* from,
                                             std::size_t count) noexcept {
-  if (count > 32) {
+  if (count > 128) {
     std::memmove(to, from, count);
-    return;
-  }
-  if (count >= 16) {  // the first and the last 16 bytes, overlapping in the middle
-    const std::uint64_t first0 = load8(from);
-    const std::uint64_t first1 = load8(from + 8);
-    const std::uint64_t last0 = load8(from + count - 16);
-    const std::uint64_t last1 = load8(from + count - 8);
-    store8(to, first0);
-    store8(to + 8, first1);
-    store8(to + count - 16, last0);
-    store8(to + count - 8, last1);
-  } else if (count >= 8) {
+  } else if (count > 64) {
+    moveUpTo128(to, from, count);
+  } else if (count > 32) {
+    moveUpTo64(to, from, count);
+  } else if (count >= 16) {
+    moveUpTo32(to, from, count);
+  } else if (count >= 8) {  // the first and the last 8 bytes
     const std::uint64_t first = load8(from);
     const std::uint64_t last = load8(from + count - 8);
-    store8(to, first);
-    store8(to + count - 8, last);
+    std::memcpy(to, &first, sizeof first);
+    std::memcpy(to + count - 8, &last, sizeof last);
   } else {
     for (std::size_t i = 0; i != count; ++i) {  // to < from: a forward copy is safe
       to[i] = from[i];
@@ -186,28 +288,55 @@ constexpr std::size_t kShortRun = 8;
   s.erase(end - begin);
 }
 
+// Bytes [begin, end) of data[0, size), the content between the two runs of whitespace; {0, 0}
+// when there is none.
+struct Content {
+  std::size_t begin;
+  std::size_t end;
+};
+
+[[gnu::always_inline]] inline Content findContent(const char* data, std::size_t size,
+                                                  Whitespace isWhitespace) noexcept {
+  const std::size_t begin = contentBegin(data, size, isWhitespace);
+  if (begin == size) {
+    return {0, 0};
+  }
+  return {begin, contentEnd(data, begin, size, isWhitespace)};
+}
+
 // Up to this length the copying trim copies its whole argument and trims the copy.
 constexpr std::size_t kCopyWhole = 256;
 
 }  // namespace
 
 void ltrim(std::string& s) noexcept {
+  if (s.empty()) {
+    return;  // nothing to classify, so no locale to read
+  }
   keepRange(s, contentBegin(s.c_str(), s.size(), Whitespace()), s.size());
 }
 
 void rtrim(std::string& s) noexcept {
-  keepRange(s, 0, contentEnd(s.c_str(), 0, s.size(), Whitespace()));
+  if (s.empty()) {
+    return;
+  }
+  // The backward scan stops at the first content byte, which the forward scan finds.
+  keepRange(s, 0, findContent(s.c_str(), s.size(), Whitespace()).end);
 }
 
 void trim(std::string& s) noexcept {
   // Same result as ltrim(s) then rtrim(s), with one locale read, and only the content bytes
   // moved to the front.
   if (s.empty()) {
-    return;  // nothing to classify, so no locale to read
+    return;
   }
   const Whitespace isWhitespace;
   const char* data = s.c_str();  // read-only access: a shared copy-on-write buffer stays shared
   const std::size_t begin = contentBegin(data, s.size(), isWhitespace);
+  if (begin == s.size()) {
+    s.clear();
+    return;
+  }
   keepRange(s, begin, contentEnd(data, begin, s.size(), isWhitespace));
 }
 
@@ -220,10 +349,8 @@ std::string trim(const std::string& s) {
   if (s.empty()) {
     return {};
   }
-  const Whitespace isWhitespace;
-  const char* data = s.data();
-  const std::size_t begin = contentBegin(data, s.size(), isWhitespace);
-  const std::size_t end = contentEnd(data, begin, s.size(), isWhitespace);
+  const char* data = s.c_str();
+  const auto [begin, end] = findContent(data, s.size(), Whitespace());
   if (end - begin <= std::string().capacity()) {
     std::string content(data + begin, end - begin);
     return content;
