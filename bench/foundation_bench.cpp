@@ -26,6 +26,9 @@
 #include <absl/strings/ascii.h>
 #endif
 
+// bench/call_floor.cpp, in a shared library of its own.
+void readLocaleOnly(std::string& s) noexcept;
+
 namespace {
 
 namespace uf = ulx::foundation;
@@ -228,6 +231,28 @@ void copyLoop(benchmark::State& state, const TrimInput& input, Trim trim) {
                           static_cast<std::int64_t>(input.bytes));
 }
 
+void registerConstructionFloor(const TrimInput& input) {
+  std::vector<std::pair<std::size_t, std::size_t>> bounds;
+  for (const std::string& s : input.strings) {
+    std::string trimmed = s;
+    tableLoopTrim(trimmed);
+    const std::size_t begin = trimmed.empty() ? 0 : s.find(trimmed);
+    bounds.emplace_back(begin, trimmed.size());
+  }
+  benchmark::RegisterBenchmark(
+      ("trim_copy/floor_construction/" + input.name).c_str(),
+      [&input, bounds](benchmark::State& state) {
+        for (auto _ : state) {
+          for (std::size_t i = 0; i != input.strings.size(); ++i) {
+            std::string result(input.strings[i].data() + bounds[i].first, bounds[i].second);
+            benchmark::DoNotOptimize(result.data());
+          }
+        }
+        state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                                static_cast<std::int64_t>(input.bytes));
+      });
+}
+
 void registerTrims(const std::vector<TrimInput>& inputs) {
   for (const TrimInput& input : inputs) {
     auto inPlace = [&input](const std::string& implementation, auto trim) {
@@ -245,6 +270,8 @@ void registerTrims(const std::vector<TrimInput>& inputs) {
 #if FOUNDATION_BENCH_ABSEIL
     inPlace("absl_strip", [](std::string& s) { absl::StripAsciiWhitespace(&s); });
 #endif
+    // Not a peer: the floor, what the library pays before it looks at a byte.
+    inPlace("floor_call_and_locale_read", readLocaleOnly);
 
     auto copying = [&input](const std::string& implementation, auto trim) {
       benchmark::RegisterBenchmark(
@@ -269,6 +296,9 @@ void registerTrims(const std::vector<TrimInput>& inputs) {
     copying("absl_strip_to_string",
             [](const std::string& s) { return std::string(absl::StripAsciiWhitespace(s)); });
 #endif
+    // Not a peer: the floor of any copy, the construction of the result from bounds found before
+    // the timing starts, inline, with no scan and no call.
+    registerConstructionFloor(input);
   }
 }
 
