@@ -74,14 +74,23 @@ def main(argv):
                           f"{library:.1f}".rjust(widths[3]), f"{peer_time:.1f}".rjust(widths[4]),
                           f"{ratio:.2f}".rjust(widths[5])]))
 
-    # Scaling of the in-place trim over input length: time per byte should stay flat.
-    scaling = sorted((int(data[len("blank_runs_"):-len("KiB")]), t)
-                     for (entry, implementation, data), t in measured.items()
+    # Scaling of the in-place trim over input length: time per byte should stay flat. Each row
+    # includes the copy of the input into the buffer; its time is also given without that copy.
+    def in_place(implementation, data):
+        return measured.get(("trim", implementation, data))
+
+    scaling = sorted((int(data[len("blank_runs_"):-len("KiB")]), data)
+                     for (entry, implementation, data) in measured
                      if entry == "trim" and implementation == "library" and data.startswith("blank_runs_"))
     if scaling:
-        print("\ntrim in place, library, time per byte by length:")
-        for kib, nanoseconds in scaling:
-            print(f"  {kib:>5} KiB: {nanoseconds / (kib * 1024):.3f} ns/byte")
+        print("\ntrim in place, library, time per byte by length (row; row less floor_buffer_copy):")
+        for kib, data in scaling:
+            total = in_place("library", data)
+            copy = in_place("floor_buffer_copy", data)
+            line = f"  {kib:>5} KiB: {total / (kib * 1024):.3f} ns/byte"
+            if copy is not None:
+                line += f"; {(total - copy) / (kib * 1024):.3f} ns/byte"
+            print(line)
     return 0
 
 

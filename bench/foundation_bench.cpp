@@ -270,7 +270,9 @@ void registerTrims(const std::vector<TrimInput>& inputs) {
 #if FOUNDATION_BENCH_ABSEIL
     inPlace("absl_strip", [](std::string& s) { absl::StripAsciiWhitespace(&s); });
 #endif
-    // Not a peer: the floor, what the library pays before it looks at a byte.
+    // Not peers: the floors. The copy into the buffer, which every in-place row includes; and
+    // that copy plus what the library pays before it looks at a byte.
+    inPlace("floor_buffer_copy", [](std::string&) {});
     inPlace("floor_call_and_locale_read", readLocaleOnly);
 
     auto copying = [&input](const std::string& implementation, auto trim) {
