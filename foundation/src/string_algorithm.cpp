@@ -147,6 +147,11 @@ std::size_t skipLongRunBackwards(const char* data, std::size_t begin, std::size_
   return end;
 }
 
+// For the compiler's layout of the code: true for a condition that almost never holds.
+[[gnu::always_inline]] inline bool rarely(bool condition) noexcept {
+  return __builtin_expect(static_cast<long>(condition), 0L) != 0;
+}
+
 // How many bytes a run may have before the scan switches to blocks. Most strings have a few
 // blanks at each end at most, which single lookups find fastest.
 constexpr std::size_t kShortRun = 8;
@@ -156,7 +161,7 @@ constexpr std::size_t kShortRun = 8;
 [[gnu::always_inline]] inline std::size_t contentBegin(const char* data, std::size_t size,
                                                        Whitespace isWhitespace) noexcept {
   // A locale that makes the terminator whitespace (none does that ships) gets bounded scans only.
-  if (__builtin_expect(isWhitespace('\0'), false)) {
+  if (rarely(isWhitespace('\0'))) {
     return size == 0 ? 0 : skipLongRun(data, 0, size, isWhitespace);
   }
   for (std::size_t begin = 0; begin != kShortRun; ++begin) {
