@@ -202,12 +202,33 @@ std::vector<TrimInput> trimInputs() {
 
 // In place: each input is copied into a buffer that keeps its capacity, then trimmed. The copy
 // is the same for every implementation, as it is for a caller trimming lines it reads.
-template <typename Trim>
-void inPlaceLoop(benchmark::State& state, const TrimInput& input, Trim trim) {
-  std::string buffer;
+//
+// A copy to an address a few bytes past the source's, modulo the 4 KiB page, can be many times
+// slower than any other (4K aliasing: on this kind of processor a 64 KiB memcpy took 25 us so,
+// against 1.4 us otherwise), and where the allocator puts the buffer changes from one benchmark
+// to the next. So the buffer of a one-string input is taken at least 256 bytes from that.
+std::string bufferFor(const TrimInput& input) {
   std::size_t longest = 0;
   for (const std::string& s : input.strings) longest = std::max(longest, s.size());
+  std::vector<std::string> refused;  // kept until the choice is made, so that malloc moves on
+  std::string buffer;
   buffer.reserve(longest);
+  auto aliased = [&input](const std::string& candidate) {
+    const auto distance = reinterpret_cast<std::uintptr_t>(candidate.data()) -
+                          reinterpret_cast<std::uintptr_t>(input.strings.front().data());
+    return input.strings.size() == 1 && (distance & 4095U) < 256;
+  };
+  while (aliased(buffer) && refused.size() < 64) {
+    refused.push_back(std::move(buffer));
+    buffer = std::string();
+    buffer.reserve(longest + 64 * refused.size());
+  }
+  return buffer;
+}
+
+template <typename Trim>
+void inPlaceLoop(benchmark::State& state, const TrimInput& input, Trim trim) {
+  std::string buffer = bufferFor(input);
   for (auto _ : state) {
     for (const std::string& s : input.strings) {
       buffer.assign(s);
