@@ -6,7 +6,8 @@ peer's and their ratio (library time / peer time: below 1 the library is faster)
 
 Benchmarks are named ENTRY/IMPLEMENTATION/INPUT, and the implementation named "library" is the
 one every other implementation of the same ENTRY and INPUT is compared with. Each benchmark runs
-five times and the median is used; --quick runs each once, briefly, to prove the binary works.
+nine times, the runs of all benchmarks interleaved in random order, and the median is used;
+--quick runs each once, briefly, to prove the binary works.
 """
 import json
 import subprocess
@@ -21,8 +22,10 @@ def run(binary, quick, extra):
     if quick:
         flags += ["--benchmark_min_time=0.01"]
     else:
-        flags += ["--benchmark_repetitions=5", "--benchmark_report_aggregates_only=true",
-                  "--benchmark_min_time=0.3"]
+        # Repetitions in random order, so that a burst of load from the machine's other users
+        # is spread over every implementation instead of falling on a few neighbours.
+        flags += ["--benchmark_repetitions=9", "--benchmark_report_aggregates_only=true",
+                  "--benchmark_min_time=0.15", "--benchmark_enable_random_interleaving=true"]
     result = subprocess.run([binary] + flags + extra, check=True, capture_output=True, text=True)
     return json.loads(result.stdout)
 
@@ -49,6 +52,12 @@ def main(argv):
     binary = positional[0] if positional else DEFAULT_BINARY
     report = run(binary, quick, extra)
     measured = times(report)
+    # The rows follow the order in which the benchmarks are registered; the runs themselves come
+    # back in random order.
+    listed = subprocess.run([binary, "--benchmark_list_tests=true"] + extra, check=True,
+                            capture_output=True, text=True).stdout.split()
+    order = {tuple(name.split("/")): position for position, name in enumerate(listed)}
+    measured = dict(sorted(measured.items(), key=lambda item: order.get(item[0], len(order))))
 
     rows = []
     groups = defaultdict(dict)
