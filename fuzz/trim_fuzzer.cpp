@@ -1,8 +1,12 @@
-// libFuzzer target for the four trimming entries: each input, under the "C" locale and under
-// "C.UTF-8" in turn, is trimmed by every entry and checked against the plain byte rule (isspace
-// of the byte as unsigned char at each end); the copy must equal the in-place result and leave
-// its argument as it was.
+// libFuzzer target for the four trimming entries: each input, under the "C" locale, "C.UTF-8" and
+// two test locales in turn (one where the no-break space 0xA0 is whitespace, one where the zero
+// byte is whitespace and the vertical tab is not), is trimmed by every entry and checked against
+// the plain byte rule (isspace of the byte as unsigned char at each end); the copy must equal the
+// in-place result and leave its argument as it was.
 #include <foundation/string_algorithm.h>
+
+#include <locale.h>  // newlocale, uselocale
+#include <sanitizer/lsan_interface.h>
 
 #include <cctype>
 #include <clocale>
@@ -53,7 +57,35 @@ void check(const std::string& input, const char* locale) {
   require(argument == input, "trim by copy changed its argument", locale);
 }
 
+// The test locales, loaded once by LLVMFuzzerInitialize.
+struct TestLocale {
+  const char* name;
+  locale_t locale;
+};
+TestLocale testLocales[] = {{FOUNDATION_TEST_LOCALE, nullptr},
+                            {FOUNDATION_TEST_LOCALE_ZERO, nullptr}};
+
 }  // namespace
+
+// Loads the test locales from the build tree once; each input then runs under each of them through
+// uselocale().
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  setenv("LOCPATH", FOUNDATION_TEST_LOCALE_DIR, 1);
+  __lsan_disable();  // glibc's newlocale keeps a copy of LOCPATH it never frees
+  for (TestLocale& test : testLocales) {
+    test.locale = newlocale(LC_CTYPE_MASK, test.name, nullptr);
+  }
+  __lsan_enable();
+  unsetenv("LOCPATH");
+  for (const TestLocale& test : testLocales) {
+    if (test.locale == nullptr) {
+      std::fprintf(stderr, "cannot load the test locale %s from %s\n", test.name,
+                   FOUNDATION_TEST_LOCALE_DIR);
+      std::abort();
+    }
+  }
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string input(reinterpret_cast<const char*>(data), size);
@@ -63,6 +95,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       std::abort();
     }
     check(input, locale);
+  }
+  for (const TestLocale& test : testLocales) {
+    const locale_t previous = uselocale(test.locale);
+    check(input, test.name);
+    uselocale(previous);
   }
   return 0;
 }
