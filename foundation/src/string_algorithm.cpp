@@ -86,10 +86,11 @@ bool allAsciiBlanks(std::uint64_t word) noexcept {
   return ((word | notBlank) & (kEveryByte * 0x80)) == 0;
 }
 
-// Long runs of blanks are scanned a block at a time, each block tested with one branch: sixteen
-// bytes that all equal one byte already known to be whitespace cost two compares; sixteen ASCII
-// blanks, when the locale counts all six as whitespace, about twenty word operations; any other
-// eight bytes eight lookups. A byte loop, with a branch per byte, is what the obvious form costs.
+// Long runs of blanks are scanned a block at a time, each block tested as a whole: sixteen bytes
+// that all equal one byte already known to be whitespace cost two compares; sixteen ASCII blanks,
+// when the locale counts all six as whitespace, about twenty word operations; any other eight
+// bytes eight lookups and one branch. A byte loop, with a branch per byte, is what the obvious
+// form costs.
 
 // True when the sixteen bytes from `bytes` are all ASCII blanks.
 bool asciiBlankBlock(const char* bytes) noexcept {
