@@ -8,7 +8,6 @@
 #include <locale.h>  // newlocale, uselocale
 #include <sanitizer/lsan_interface.h>
 
-#include <cctype>
 #include <clocale>
 #include <cstddef>
 #include <cstdint>
@@ -16,11 +15,11 @@
 #include <cstdlib>
 #include <string>
 
+#include "support/trim_rule.h"
+
 namespace {
 
 namespace sa = ulx::foundation::string_algorithm;
-
-bool isBlank(char byte) { return std::isspace(static_cast<unsigned char>(byte)) != 0; }
 
 void require(bool ok, const char* what, const char* locale) {
   if (!ok) {
@@ -30,18 +29,7 @@ void require(bool ok, const char* what, const char* locale) {
 }
 
 void check(const std::string& input, const char* locale) {
-  const std::size_t size = input.size();
-  std::size_t begin = 0;
-  while (begin != size && isBlank(input[begin])) {
-    ++begin;
-  }
-  std::size_t end = size;
-  while (end != 0 && isBlank(input[end - 1])) {
-    --end;
-  }
-  const std::string left = input.substr(begin);
-  const std::string right = input.substr(0, end);
-  const std::string both = begin < end ? input.substr(begin, end - begin) : std::string();
+  const auto [left, right, both] = foundation_test::trimByRule(input);
 
   std::string s = input;
   sa::ltrim(s);

@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "support/allocation_counter.h"
+#include "support/trim_rule.h"
 
 namespace {
 
@@ -405,20 +406,10 @@ TEST_F(StringAlgorithmTest, ZeroAndHighBytesAreKeptAsContent) {
   expectTrims(padded, content + "\v\f\r ", " \t\n" + content, content, "every byte");
 }
 
-// Checks all four entries on `input` against the plain rule: isspace of each byte as unsigned char,
-// from each end.
+// Checks all four entries on `input` against the plain rule.
 void expectTrimsByRule(const std::string& input, const std::string& label) {
-  auto blank = [](char byte) { return std::isspace(static_cast<unsigned char>(byte)) != 0; };
-  std::size_t begin = 0;
-  while (begin != input.size() && blank(input[begin])) {
-    ++begin;
-  }
-  std::size_t end = input.size();
-  while (end != begin && blank(input[end - 1])) {
-    --end;
-  }
-  expectTrims(input, input.substr(begin), input.substr(0, begin == input.size() ? 0 : end),
-              input.substr(begin, end - begin), label);
+  const foundation_test::TrimmedByRule expected = foundation_test::trimByRule(input);
+  expectTrims(input, expected.left, expected.right, expected.both, label);
 }
 
 // Long runs that mix the blanks, with one byte of every value put at each of sixteen places in
