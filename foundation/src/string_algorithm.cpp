@@ -205,7 +205,8 @@ void storeChunk(char* bytes, const Chunk& chunk) noexcept {
 
 // The moves below take count bytes from `from` down to `to`, within the bounds each names: the
 // first and the last bytes of the range, overlapping in the middle, all loaded before any is
-// stored, so that the ranges may overlap.
+// stored, so that the ranges may overlap. They are written out chunk by chunk: held in arrays, the
+// chunks went through the stack in GCC 12's code.
 
 // 16 <= count <= 32.
 [[gnu::always_inline]] inline void moveUpTo32(char* to, const char* from,
@@ -338,6 +339,8 @@ void trim(std::string& s) noexcept {
   }
   const Whitespace isWhitespace;
   const char* data = s.c_str();  // read-only access: a shared copy-on-write buffer stays shared
+  // findContent() spelled out: through it, GCC 12 kept two more registers, about five more
+  // instructions a call, on this hottest path.
   const std::size_t begin = contentBegin(data, s.size(), isWhitespace);
   if (begin == s.size()) {
     s.clear();
