@@ -1,8 +1,7 @@
 # CPack post-build script that finishes each .deb as a distribution's tools would: takes out the
 # ldconfig postinst and postrm that CPack's Debian generator adds (the runtime package's
-# ldconfig trigger does their work), marks it Multi-Arch: same (this CPack has no setting for
-# it; every shared path holds the same bytes on every architecture, the generated header being
-# in the architecture's include directory), strips shared libraries the way dh_strip does (also
+# ldconfig trigger does their work), writes its Multi-Arch field (CPACK_FOUNDATION_MULTIARCH,
+# for which this CPack has no setting of its own), strips shared libraries the way dh_strip does (also
 # the compiler's .comment notes), and writes the md5sums anew.
 foreach(package IN LISTS CPACK_PACKAGE_FILES)
   if(NOT package MATCHES "\\.deb$")
@@ -23,7 +22,8 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
   endforeach()
   file(READ "${tree}/DEBIAN/control" control)
   if(NOT control MATCHES "\nMulti-Arch:")
-    string(REPLACE "\nDescription:" "\nMulti-Arch: same\nDescription:" control "\n${control}")
+    string(REPLACE "\nDescription:" "\nMulti-Arch: ${CPACK_FOUNDATION_MULTIARCH}\nDescription:"
+      control "\n${control}")
     string(SUBSTRING "${control}" 1 -1 control)
     file(WRITE "${tree}/DEBIAN/control" "${control}")
   endif()

@@ -5,6 +5,8 @@
 # to /usr: `cmake --workflow --preset release`.
 set(FOUNDATION_MAINTAINER "foundation authors <foundation@example.org>")
 set(debian_dir ${PROJECT_BINARY_DIR}/debian)
+set(scripts ${CMAKE_CURRENT_LIST_DIR}/../scripts)
+set(debian_data ${CMAKE_CURRENT_LIST_DIR}/../debian)
 set(soname libfoundation.so.${PROJECT_VERSION_MAJOR})
 set(runtime_package libfoundation${PROJECT_VERSION_MAJOR})
 set(development_package libfoundation-dev)
@@ -12,7 +14,7 @@ set(development_package libfoundation-dev)
 # Each package's /usr/share/doc: the copyright file and the changelog made from CHANGELOG.md.
 execute_process(COMMAND ${CMAKE_COMMAND} -DCHANGELOG=${PROJECT_SOURCE_DIR}/CHANGELOG.md
   -DSOURCE=foundation "-DMAINTAINER=${FOUNDATION_MAINTAINER}" -DOUTPUT=${debian_dir}/changelog
-  -P ${CMAKE_CURRENT_LIST_DIR}/debian_changelog.cmake COMMAND_ERROR_IS_FATAL ANY)
+  -P ${scripts}/debian_changelog.cmake COMMAND_ERROR_IS_FATAL ANY)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/CHANGELOG.md)
 find_program(FOUNDATION_GZIP gzip REQUIRED)
 add_custom_command(OUTPUT ${debian_dir}/changelog.gz
@@ -22,7 +24,7 @@ add_custom_command(OUTPUT ${debian_dir}/changelog.gz
 set(doc_components runtime development)
 set(doc_packages ${runtime_package} ${development_package})
 foreach(component package IN ZIP_LISTS doc_components doc_packages)
-  install(FILES ${CMAKE_CURRENT_LIST_DIR}/debian/copyright ${debian_dir}/changelog.gz
+  install(FILES ${debian_data}/copyright ${debian_dir}/changelog.gz
     DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${package} COMPONENT ${component})
 endforeach()
 
@@ -32,19 +34,61 @@ endforeach()
 # the listed 22: a missing or extra entry fails the build.
 file(CONFIGURE OUTPUT ${debian_dir}/shlibs
   CONTENT "libfoundation ${PROJECT_VERSION_MAJOR} ${runtime_package} (>= ${PROJECT_VERSION})\n")
-configure_file(${CMAKE_CURRENT_LIST_DIR}/debian/triggers ${debian_dir}/triggers COPYONLY)
+configure_file(${debian_data}/triggers ${debian_dir}/triggers COPYONLY)
 add_custom_command(OUTPUT ${debian_dir}/symbols
   COMMAND ${CMAKE_COMMAND} -DNM=${CMAKE_NM} -DLIBRARY=$<TARGET_FILE:foundation>
     -DEXPECTED=${PROJECT_SOURCE_DIR}/tests/exported_symbols.txt
-    -DSPELLINGS=$<TARGET_OBJECTS:foundation_export_spellings>
+    -DSPELLINGS=$<TARGET_OBJECTS:foundation_export_spellings> -P ${scripts}/check_exports.cmake
+  COMMAND ${CMAKE_COMMAND} -DNM=${CMAKE_NM} -DLIBRARY=$<TARGET_FILE:foundation>
     -DSYMBOLS_FILE=${debian_dir}/symbols -DSONAME=${soname} -DPACKAGE=${runtime_package}
     -DPACKAGE_DEV=${development_package} -DVERSION=${PROJECT_VERSION}
-    -P ${CMAKE_CURRENT_LIST_DIR}/check_exports.cmake
+    -P ${scripts}/debian_symbols.cmake
   DEPENDS foundation foundation_export_spellings $<TARGET_OBJECTS:foundation_export_spellings>
-    ${PROJECT_SOURCE_DIR}/tests/exported_symbols.txt ${CMAKE_CURRENT_LIST_DIR}/check_exports.cmake
+    ${PROJECT_SOURCE_DIR}/tests/exported_symbols.txt ${scripts}/check_exports.cmake
+    ${scripts}/debian_symbols.cmake
   COMMENT "Checking the exported entries and writing the Debian symbols file")
 add_custom_target(foundation_debian_files ALL
   DEPENDS ${debian_dir}/symbols ${debian_dir}/changelog.gz)
+
+# Reproducible packages: two builds of one commit give the same bytes, whatever their directory,
+# umask, time zone or locale. Every file in them carries one fixed time, SOURCE_DATE_EPOCH: the
+# builder's own if set, else the last commit's date in a git checkout, else the date of
+# CHANGELOG.md's latest entry (a source export); CPack and dpkg-deb both honour it.
+# Directories get one mode (files get theirs from install()), and the changelog is compressed
+# without a name or time (gzip -n).
+if(DEFINED ENV{SOURCE_DATE_EPOCH})
+  set(source_date_epoch $ENV{SOURCE_DATE_EPOCH})
+  set(source_date_origin "the builder's SOURCE_DATE_EPOCH")
+else()
+  find_package(Git QUIET)
+  if(GIT_FOUND AND EXISTS ${PROJECT_SOURCE_DIR}/.git)
+    execute_process(COMMAND ${GIT_EXECUTABLE} log -1 --format=%ct
+      WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} OUTPUT_VARIABLE source_date_epoch
+      OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE git_result ERROR_QUIET)
+  endif()
+  if(GIT_FOUND AND git_result EQUAL 0 AND source_date_epoch MATCHES "^[0-9]+$")
+    set(source_date_origin "the last commit's date")
+  else()
+    file(STRINGS ${PROJECT_SOURCE_DIR}/CHANGELOG.md latest REGEX "^## [^ ]+ - [0-9-]+$" LIMIT_COUNT 1)
+    string(REGEX MATCH "([0-9][0-9][0-9][0-9])-([0-9][0-9])-([0-9][0-9])$" latest "${latest}")
+    # Days since 1970-01-01 of a civil date (the proleptic Gregorian calendar).
+    math(EXPR year "${CMAKE_MATCH_1}")
+    math(EXPR month "${CMAKE_MATCH_2}")
+    math(EXPR day "${CMAKE_MATCH_3}")
+    if(month LESS_EQUAL 2)
+      math(EXPR year "${year} - 1")
+    endif()
+    math(EXPR era "${year} / 400")
+    math(EXPR year_of_era "${year} - ${era} * 400")
+    math(EXPR shifted_month "(${month} + 9) % 12")
+    math(EXPR day_of_year "(153 * ${shifted_month} + 2) / 5 + ${day} - 1")
+    math(EXPR day_of_era "${year_of_era} * 365 + ${year_of_era} / 4 - ${year_of_era} / 100 + ${day_of_year}")
+    math(EXPR source_date_epoch "(${era} * 146097 + ${day_of_era} - 719468) * 86400")
+    set(source_date_origin "CHANGELOG.md's latest entry, ${latest}")
+  endif()
+endif()
+set(CPACK_FOUNDATION_SOURCE_DATE_EPOCH ${source_date_epoch})
+message(STATUS "packages dated ${source_date_epoch}, from ${source_date_origin}")
 
 set(CPACK_PACKAGE_NAME foundation)
 set(CPACK_PACKAGE_VENDOR "foundation authors")
@@ -65,7 +109,19 @@ endif()
 
 # CPack adds postinst and postrm scripts that call ldconfig; the trigger does that job, so they
 # are taken out of the finished packages.
-set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/debian_finish_packages.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${scripts}/debian_finish_packages.cmake)
+
+# Both packages: Multi-Arch: same (every shared path holds the same bytes on every architecture,
+# the generated header being in the architecture's include directory), written into the control
+# files by debian_finish_packages.cmake, since this CPack has no setting for it; and one
+# description, after each package's own synopsis.
+set(CPACK_FOUNDATION_MULTIARCH same)
+set(package_synopsis "small exact C++17 building blocks")
+set(package_description "foundation offers tolerance comparison of floating-point values (isEqual,
+isZero), whitespace trimming of byte strings (ltrim, rtrim, trim), an on/off
+value type (Switch) and a scope guard (ScopeExecutor), in namespace
+ulx::foundation.
+.")
 
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -76,31 +132,21 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_NAME ${runtime_package})
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_SECTION libs)
-set(CPACK_DEBIAN_RUNTIME_PACKAGE_MULTIARCH same)
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_CONFLICTS foundation)
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_REPLACES foundation)
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_CONTROL_EXTRA
   "${debian_dir}/shlibs;${debian_dir}/symbols;${debian_dir}/triggers")
-set(CPACK_COMPONENT_RUNTIME_DESCRIPTION "small exact C++17 building blocks - shared library
-foundation offers tolerance comparison of floating-point values (isEqual,
-isZero), whitespace trimming of byte strings (ltrim, rtrim, trim), an on/off
-value type (Switch) and a scope guard (ScopeExecutor), in namespace
-ulx::foundation.
-.
+set(CPACK_COMPONENT_RUNTIME_DESCRIPTION "${package_synopsis} - shared library
+${package_description}
 This package contains the shared library.")
 
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME ${development_package})
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)
-set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_MULTIARCH same)
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_DEPENDS "${runtime_package} (= ${PROJECT_VERSION})")
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_CONFLICTS foundation)
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_REPLACES foundation)
-set(CPACK_COMPONENT_DEVELOPMENT_DESCRIPTION "small exact C++17 building blocks - development files
-foundation offers tolerance comparison of floating-point values (isEqual,
-isZero), whitespace trimming of byte strings (ltrim, rtrim, trim), an on/off
-value type (Switch) and a scope guard (ScopeExecutor), in namespace
-ulx::foundation.
-.
+set(CPACK_COMPONENT_DEVELOPMENT_DESCRIPTION "${package_synopsis} - development files
+${package_description}
 This package contains the headers, the CMake package (find_package(foundation))
 and the pkg-config file.")
 

@@ -1,11 +1,8 @@
 # Writes the Debian changelog of PACKAGE from CHANGELOG.md: one entry per "## VERSION - DATE"
 # section, one item per "- " bullet (its indented lines continue it).
 #   cmake -DCHANGELOG=CHANGELOG.md -DSOURCE=foundation -DMAINTAINER="..." -DOUTPUT=changelog -P this
-foreach(var CHANGELOG SOURCE MAINTAINER OUTPUT)
-  if(NOT DEFINED ${var})
-    message(FATAL_ERROR "debian_changelog.cmake needs -D${var}=...")
-  endif()
-endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/prologue.cmake)
+foundation_require(CHANGELOG SOURCE MAINTAINER OUTPUT)
 
 # RFC 2822 date of YYYY-MM-DD at midnight UTC (Zeller's congruence gives the weekday).
 function(rfc2822_date iso out)

@@ -2,23 +2,13 @@
 # (_GLOBAL__sub_I_*), writable data or .init_array entries beyond those that the toolchain adds to
 # every shared library, which REFERENCE (a library with no code of ours worth the name, built with
 # the same flags) shows.
-foreach(var NM READELF LIBRARY REFERENCE)
-  if(NOT DEFINED ${var})
-    message(FATAL_ERROR "check_no_initialisers.cmake needs -D${var}=...")
-  endif()
-endforeach()
+#   cmake -DNM=nm -DREADELF=readelf -DLIBRARY=libfoundation.so -DREFERENCE=libempty.so \
+#     -P check_no_initialisers.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/prologue.cmake)
+foundation_require(NM READELF LIBRARY REFERENCE)
 
-# defined_symbols(OUT FILE): what `nm -C --defined-only FILE` prints.
-function(defined_symbols out file)
-  execute_process(COMMAND "${NM}" -C --defined-only "${file}" OUTPUT_VARIABLE listing RESULT_VARIABLE result)
-  if(NOT result EQUAL 0)
-    message(FATAL_ERROR "${NM} failed on ${file}")
-  endif()
-  set(${out} "${listing}" PARENT_SCOPE)
-endfunction()
-
-defined_symbols(symbols "${LIBRARY}")
-defined_symbols(reference_symbols "${REFERENCE}")
+foundation_run(symbols "${NM}" -C --defined-only "${LIBRARY}")
+foundation_run(reference_symbols "${NM}" -C --defined-only "${REFERENCE}")
 if(symbols MATCHES "_GLOBAL__sub_I_[^\n]*")
   message(FATAL_ERROR "static initialiser in ${LIBRARY}: ${CMAKE_MATCH_0}")
 endif()
@@ -30,10 +20,7 @@ endif()
 # is the unwinder's pointer to the exception personality routine, which the loader fills in and
 # which only code with exception cleanups has: neither is state.
 function(writable_symbols file listing out)
-  execute_process(COMMAND "${READELF}" -lW "${file}" OUTPUT_VARIABLE segments RESULT_VARIABLE result)
-  if(NOT result EQUAL 0)
-    message(FATAL_ERROR "${READELF} failed on ${file}")
-  endif()
+  foundation_run(segments "${READELF}" -lW "${file}")
   set(relro_begin 0)
   set(relro_end 0)
   # GNU_RELRO Offset VirtAddr PhysAddr FileSiz MemSiz Flg Align
@@ -41,7 +28,7 @@ function(writable_symbols file listing out)
     math(EXPR relro_begin "${CMAKE_MATCH_1}")
     math(EXPR relro_end "${CMAKE_MATCH_1} + ${CMAKE_MATCH_2}")
   endif()
-  string(REPLACE "\n" ";" lines "${listing}")
+  foundation_list_lines(lines "${listing}")
   set(names)
   foreach(line IN LISTS lines)
     if(line MATCHES "^([0-9a-fA-F]+) [bBdDgGsSuvV] (.+)$")
@@ -66,10 +53,7 @@ if(own_writable)
 endif()
 
 function(section_size file section out)
-  execute_process(COMMAND "${READELF}" -S -W "${file}" OUTPUT_VARIABLE sections RESULT_VARIABLE result)
-  if(NOT result EQUAL 0)
-    message(FATAL_ERROR "${READELF} failed on ${file}")
-  endif()
+  foundation_run(sections "${READELF}" -S -W "${file}")
   # [Nr] Name Type Address Off Size ...
   if(sections MATCHES "\\${section} +[A-Z_]+ +[0-9a-f]+ +[0-9a-f]+ +([0-9a-f]+)")
     set(${out} "${CMAKE_MATCH_1}" PARENT_SCOPE)

@@ -1,29 +1,14 @@
 # Writes foundation/build_config.h from the settings line that the build settings probe object
-# holds (see build_settings_probe.cpp), and what a consumer of a libc++ build must add to its own
-# flags, for the CMake package (USAGE) and the pkg-config file (PC_TEMPLATE -> PC). Run by the
-# build, after the probe is compiled:
+# holds, and what a consumer of a libc++ build must add to its own flags, for the CMake package
+# (USAGE) and the pkg-config file (PC_TEMPLATE -> PC). Run by the build, after the probe is
+# compiled:
 #   cmake -DPROBE=<object> -DTEMPLATE=build_config.h.in -DOUTPUT=<header> -DVERSION=x.y.z
 #     -DUSAGE=<cmake file> -DPC_TEMPLATE=<configured .pc> -DPC=<.pc> -P this
-foreach(var PROBE TEMPLATE OUTPUT VERSION USAGE PC_TEMPLATE PC)
-  if(NOT DEFINED ${var})
-    message(FATAL_ERROR "generate_build_config.cmake needs -D${var}=...")
-  endif()
-endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/prologue.cmake)
+include(FoundationBuildSettings)
+foundation_require(PROBE TEMPLATE OUTPUT VERSION USAGE PC_TEMPLATE PC)
 
-file(STRINGS "${PROBE}" settings REGEX "foundation-build-settings:.* end")
-set(pattern "foundation-build-settings: stdlib=([a-z]+) glibcxx_cxx11_abi=([0-9]+) libcpp_abi_version=([0-9]+) libcpp_alternate_string_layout=([01]) long_double_size=([0-9]+) long_double_digits=([0-9]+) end")
-if(NOT settings MATCHES "${pattern}")
-  message(FATAL_ERROR "no build settings found in ${PROBE}")
-endif()
-set(stdlib_codes libstdcxx 1 libcxx 2 other 0)
-list(FIND stdlib_codes "${CMAKE_MATCH_1}" index)
-math(EXPR index "${index} + 1")
-list(GET stdlib_codes ${index} FOUNDATION_BUILT_WITH_STDLIB)
-set(FOUNDATION_BUILT_WITH_CXX11_ABI ${CMAKE_MATCH_2})
-set(FOUNDATION_BUILT_WITH_LIBCPP_ABI_VERSION ${CMAKE_MATCH_3})
-set(FOUNDATION_BUILT_WITH_LIBCPP_ALTERNATE_STRING_LAYOUT ${CMAKE_MATCH_4})
-set(FOUNDATION_BUILT_WITH_LONG_DOUBLE_SIZE ${CMAKE_MATCH_5})
-set(FOUNDATION_BUILT_WITH_LONG_DOUBLE_DIGITS ${CMAKE_MATCH_6})
+foundation_read_build_settings("${PROBE}" FOUNDATION_BUILT_WITH)
 
 string(REPLACE "." ";" version_parts "${VERSION}")
 list(GET version_parts 0 FOUNDATION_VERSION_MAJOR)

@@ -1,3 +1,4 @@
+// The one definition of the ABI settings the library records (read by FoundationBuildSettings).
 // Compiled with exactly the settings of the library's own sources, however they reach them
 // (CMAKE_CXX_FLAGS, a parent's add_compile_options or add_compile_definitions, target options),
 // never linked: the build reads the line below out of the object file and records it in
@@ -22,13 +23,13 @@
 #define FOUNDATION_PROBE_CXX11_ABI 0
 #endif
 
-#if defined(_LIBCPP_ABI_VERSION)
+#if defined(_LIBCPP_VERSION) && defined(_LIBCPP_ABI_VERSION)
 #define FOUNDATION_PROBE_LIBCPP_ABI _LIBCPP_ABI_VERSION
 #else
 #define FOUNDATION_PROBE_LIBCPP_ABI 0
 #endif
 
-#if defined(_LIBCPP_ABI_ALTERNATE_STRING_LAYOUT)
+#if defined(_LIBCPP_VERSION) && defined(_LIBCPP_ABI_ALTERNATE_STRING_LAYOUT)
 #define FOUNDATION_PROBE_LIBCPP_ALTERNATE_STRING 1
 #else
 #define FOUNDATION_PROBE_LIBCPP_ALTERNATE_STRING 0

@@ -1,4 +1,9 @@
 # CPack's per-generator settings (CPACK_PROJECT_CONFIG_FILE).
+# Every package member carries the build's fixed time (FoundationPackaging.cmake), unless the
+# builder set SOURCE_DATE_EPOCH for cpack itself.
+if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
+  set(ENV{SOURCE_DATE_EPOCH} ${CPACK_FOUNDATION_SOURCE_DATE_EPOCH})
+endif()
 if(CPACK_GENERATOR STREQUAL "DEB")
   # dpkg-shlibdeps reads the build machine's libraries and the package would name the build
   # machine's architecture: a cross build makes the .tar.gz only.

@@ -25,8 +25,9 @@ function(foundation_use_test_locales target)
       set(definition ${PROJECT_SOURCE_DIR}/tests/data/${source}_blank.localedef)
       add_custom_command(OUTPUT ${dir}/${locale}/LC_CTYPE
         COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
-        # -c: keep the output despite the warnings about the categories the file leaves out.
-        COMMAND ${FOUNDATION_LOCALEDEF} -c ${byte_order} -i ${definition} -f ${charmap}
+        # -c: keep the output although the file leaves out every category but LC_CTYPE, of
+        # which --quiet leaves out the warnings.
+        COMMAND ${FOUNDATION_LOCALEDEF} -c --quiet ${byte_order} -i ${definition} -f ${charmap}
           ${dir}/${locale} || ${CMAKE_COMMAND} -E true
         COMMAND ${CMAKE_COMMAND} -E cat ${dir}/${locale}/LC_CTYPE > /dev/null
         DEPENDS ${definition}

@@ -1,0 +1,87 @@
+# The library's ABI-relevant build settings (standard library, its string ABI, the long double
+# format), defined once: build_settings_probe.cpp, compiled exactly like the library's sources,
+# holds them as a line of text, and foundation_read_build_settings() parses that line. Everything
+# that needs a setting reads it from there: the generated foundation/build_config.h, the CMake
+# package's and the .pc file's standard-library flags (scripts/generate_build_config.cmake), and
+# the refusal tests, which compile the same probe with a caller's flags and expect a refusal
+# exactly where its answer differs from the library's (scripts/check_refusal.cmake).
+#
+#   foundation_add_probe(<target> <source>)
+#       an object library compiled like the library's own sources, never linked
+#   foundation_generate_build_config(<library target> <generated include dir>)
+#       records the settings in <dir>/foundation/build_config.h, <binary dir>/foundation.pc and
+#       <binary dir>/foundationStandardLibrary.cmake at build time
+#   foundation_read_build_settings(<object file> <prefix>)       (also in -P scripts)
+#       sets <prefix>_STDLIB (1 libstdc++, 2 libc++, 0 other), <prefix>_CXX11_ABI,
+#       <prefix>_LIBCPP_ABI_VERSION, <prefix>_LIBCPP_ALTERNATE_STRING_LAYOUT,
+#       <prefix>_LONG_DOUBLE_SIZE, <prefix>_LONG_DOUBLE_DIGITS
+#   foundation_differing_build_settings(<out> <prefix a> <prefix b>)
+#       the names of the settings in which the two differ
+set(FOUNDATION_BUILD_SETTINGS
+  STDLIB CXX11_ABI LIBCPP_ABI_VERSION LIBCPP_ALTERNATE_STRING_LAYOUT LONG_DOUBLE_SIZE LONG_DOUBLE_DIGITS)
+set(FOUNDATION_BUILD_SETTINGS_PROBE ${CMAKE_CURRENT_LIST_DIR}/build_settings_probe.cpp)
+
+function(foundation_read_build_settings object prefix)
+  file(STRINGS "${object}" line REGEX "foundation-build-settings:.* end")
+  set(pattern "foundation-build-settings: stdlib=([a-z]+) glibcxx_cxx11_abi=([0-9]+) libcpp_abi_version=([0-9]+) libcpp_alternate_string_layout=([01]) long_double_size=([0-9]+) long_double_digits=([0-9]+) end")
+  if(NOT line MATCHES "${pattern}")
+    message(FATAL_ERROR "no build settings found in ${object}")
+  endif()
+  set(stdlib_codes libstdcxx 1 libcxx 2 other 0)
+  list(FIND stdlib_codes "${CMAKE_MATCH_1}" index)
+  math(EXPR index "${index} + 1")
+  list(GET stdlib_codes ${index} stdlib)
+  set(${prefix}_STDLIB ${stdlib} PARENT_SCOPE)
+  set(position 2)
+  foreach(setting IN LISTS FOUNDATION_BUILD_SETTINGS)
+    if(NOT setting STREQUAL "STDLIB")
+      set(${prefix}_${setting} ${CMAKE_MATCH_${position}} PARENT_SCOPE)
+      math(EXPR position "${position} + 1")
+    endif()
+  endforeach()
+endfunction()
+
+function(foundation_differing_build_settings out a b)
+  set(differing)
+  foreach(setting IN LISTS FOUNDATION_BUILD_SETTINGS)
+    if(NOT "${${a}_${setting}}" STREQUAL "${${b}_${setting}}")
+      list(APPEND differing ${setting})
+    endif()
+  endforeach()
+  set(${out} "${differing}" PARENT_SCOPE)
+endfunction()
+
+if(CMAKE_SCRIPT_MODE_FILE)
+  return()  # a -P script needs only the reading functions
+endif()
+
+# A probe: an object compiled like the library's own sources (their options and definitions,
+# whatever set them), without link-time optimisation so that its object file holds plain data
+# and symbols; read by the build, never linked.
+function(foundation_add_probe target source)
+  add_library(${target} OBJECT ${source})
+  target_compile_options(${target} PRIVATE $<TARGET_PROPERTY:foundation,COMPILE_OPTIONS> -fno-lto)
+  target_compile_definitions(${target} PRIVATE $<TARGET_PROPERTY:foundation,COMPILE_DEFINITIONS>)
+  set_target_properties(${target} PROPERTIES INTERPROCEDURAL_OPTIMIZATION OFF)
+endfunction()
+
+function(foundation_generate_build_config library include_dir)
+  foundation_add_probe(foundation_build_settings ${FOUNDATION_BUILD_SETTINGS_PROBE})
+  set(header ${include_dir}/foundation/build_config.h)
+  set(usage ${CMAKE_CURRENT_BINARY_DIR}/foundationStandardLibrary.cmake)
+  set(pc_template ${CMAKE_CURRENT_BINARY_DIR}/foundation.pc.in)
+  set(script ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../scripts/generate_build_config.cmake)
+  configure_file(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/foundation.pc.in ${pc_template} @ONLY)
+  add_custom_command(OUTPUT ${header} ${usage} ${CMAKE_CURRENT_BINARY_DIR}/foundation.pc
+    COMMAND ${CMAKE_COMMAND} -DPROBE=$<TARGET_OBJECTS:foundation_build_settings>
+      -DTEMPLATE=${CMAKE_CURRENT_FUNCTION_LIST_DIR}/build_config.h.in -DOUTPUT=${header}
+      -DVERSION=${PROJECT_VERSION} -DUSAGE=${usage}
+      -DPC_TEMPLATE=${pc_template} -DPC=${CMAKE_CURRENT_BINARY_DIR}/foundation.pc
+      -P ${script}
+    DEPENDS foundation_build_settings $<TARGET_OBJECTS:foundation_build_settings>
+      ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/build_config.h.in ${CMAKE_CURRENT_FUNCTION_LIST_FILE}
+      ${script} ${pc_template}
+    COMMENT "Recording the library's ABI settings in foundation/build_config.h")
+  add_custom_target(foundation_build_config DEPENDS ${header})
+  add_dependencies(${library} foundation_build_config)
+endfunction()

@@ -1,0 +1,77 @@
+# The compile options of this project's targets:
+#   foundation_set_warnings(<target>)          the warning set; -Werror with FOUNDATION_WARNINGS_AS_ERRORS
+#   foundation_use_precise_floating_point(TARGETS <t>... SOURCES <s>...)
+#                                              every float step rounded to its own type
+#   foundation_use_distribution_flags()        the distribution's hardening flags, for this directory
+#                                              and below (FOUNDATION_DISTRIBUTION_FLAGS)
+option(FOUNDATION_WARNINGS_AS_ERRORS "Treat compiler warnings as errors" OFF)
+option(FOUNDATION_DISTRIBUTION_FLAGS
+  "Build with the distribution's hardening flags (dpkg-buildflags, hardening=+all, where it is installed)" OFF)
+
+function(foundation_set_warnings target)
+  target_compile_options(${target} PRIVATE
+    -Wall -Wextra -Wpedantic -Wconversion -Wshadow
+    $<$<BOOL:${FOUNDATION_WARNINGS_AS_ERRORS}>:-Werror>)
+endfunction()
+
+# Precise floating-point semantics for the code whose results depend on every step being rounded
+# to its own type: the comparison family and the tests and fuzzers that check it against the rule.
+# These options come after the builder's own flags (CMAKE_CXX_FLAGS, directory options), so that
+# -ffast-math, -Ofast or any of their parts there cannot change what the comparisons compute.
+# They are spelled one by one: on Clang 14, -fno-fast-math after -ffast-math warns.
+set(FOUNDATION_PRECISE_FLOATING_POINT_OPTIONS
+  -fno-unsafe-math-optimizations -fno-associative-math -fno-reciprocal-math
+  -fno-finite-math-only -fsigned-zeros -ftrapping-math -ffp-contract=off)
+
+function(foundation_use_precise_floating_point)
+  cmake_parse_arguments(PARSE_ARGV 0 arg "" "" "TARGETS;SOURCES")
+  foreach(target IN LISTS arg_TARGETS)
+    target_compile_options(${target} PRIVATE ${FOUNDATION_PRECISE_FLOATING_POINT_OPTIONS})
+  endforeach()
+  if(arg_SOURCES)
+    set_property(SOURCE ${arg_SOURCES} APPEND PROPERTY
+      COMPILE_OPTIONS ${FOUNDATION_PRECISE_FLOATING_POINT_OPTIONS})
+  endif()
+endfunction()
+
+# A distribution builds its packages with the flags dpkg-buildflags gives (with hardening=+all:
+# the stack protector, _FORTIFY_SOURCE, control-flow protection, full RELRO). They go in front of
+# the builder's own flags and the build type's, which therefore win where they differ (-O3 over
+# -O2 in a Release build). Where dpkg-buildflags is missing, the same protections are spelled out,
+# each one the compiler accepts.
+macro(foundation_use_distribution_flags)
+  find_program(FOUNDATION_DPKG_BUILDFLAGS dpkg-buildflags)
+  if(FOUNDATION_DPKG_BUILDFLAGS)
+    foreach(kind CPPFLAGS CXXFLAGS LDFLAGS)
+      execute_process(
+        COMMAND ${CMAKE_COMMAND} -E env DEB_BUILD_MAINT_OPTIONS=hardening=+all
+          ${FOUNDATION_DPKG_BUILDFLAGS} --get ${kind}
+        WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}  # its -ffile-prefix-map maps the source tree to .
+        OUTPUT_VARIABLE foundation_${kind} OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+    endforeach()
+    set(foundation_distribution_source "dpkg-buildflags (hardening=+all)")
+  else()
+    include(CheckCXXCompilerFlag)
+    set(foundation_CPPFLAGS "-D_FORTIFY_SOURCE=2")
+    set(foundation_CXXFLAGS "-O2")
+    foreach(flag -fstack-protector-strong -fstack-clash-protection -fcf-protection)
+      string(MAKE_C_IDENTIFIER "FOUNDATION_HAS${flag}" has_flag)
+      check_cxx_compiler_flag(${flag} ${has_flag})
+      if(${has_flag})
+        string(APPEND foundation_CXXFLAGS " ${flag}")
+      endif()
+    endforeach()
+    set(foundation_LDFLAGS "-Wl,-z,relro -Wl,-z,now")
+    set(foundation_distribution_source "the equivalent of dpkg-buildflags, which is not installed")
+  endif()
+  # Their debug information names the source tree as "."; the build tree too, wherever it is, so
+  # that the library's build ID, computed over it, is the same from one build directory to the
+  # next (the later map wins where the build tree lies inside the source tree).
+  string(APPEND foundation_CXXFLAGS " -ffile-prefix-map=${PROJECT_BINARY_DIR}=.")
+  set(CMAKE_CXX_FLAGS "${foundation_CPPFLAGS} ${foundation_CXXFLAGS} ${CMAKE_CXX_FLAGS}")
+  foreach(kind EXE SHARED MODULE)
+    set(CMAKE_${kind}_LINKER_FLAGS "${foundation_LDFLAGS} ${CMAKE_${kind}_LINKER_FLAGS}")
+  endforeach()
+  message(STATUS "distribution flags from ${foundation_distribution_source}: "
+    "${foundation_CPPFLAGS} ${foundation_CXXFLAGS}; linker: ${foundation_LDFLAGS}")
+endmacro()
