@@ -255,4 +255,35 @@ TEST(ScopeExecutorDeathTest, ThrowingActionTerminates) {
       "terminat(e called after throwing|ing (with|due to) uncaught exception)(.|\n)*action failed");
 }
 
+// An object whose destructor makes and destroys an executor with a throwing action.
+struct CleansUpWithAThrowingAction {
+  CleansUpWithAThrowingAction() = default;
+  CleansUpWithAThrowingAction(const CleansUpWithAThrowingAction&) = delete;
+  CleansUpWithAThrowingAction& operator=(const CleansUpWithAThrowingAction&) = delete;
+  ~CleansUpWithAThrowingAction() {
+    const ScopeExecutor executor([] { throw std::runtime_error("action failed"); });
+  }
+};
+
+// While another exception is in flight, the action's exception still ends the process: it is
+// not swallowed so that the first one can go on. The pattern is only the action's message, which
+// every runtime's terminate handler prints; the exception in flight has another.
+TEST(ScopeExecutorDeathTest, ThrowingActionTerminatesWhileAnotherExceptionIsInFlight) {
+  const std::pair<const char*, void (*)()> situations[] = {
+      {"the executor is destroyed by the unwinding",
+       [] {
+         const ScopeExecutor executor([] { throw std::runtime_error("action failed"); });
+         throw std::logic_error("leaving");
+       }},
+      {"a destructor run by the unwinding destroys its own executor",
+       [] {
+         const CleansUpWithAThrowingAction object;
+         throw std::logic_error("leaving");
+       }},
+  };
+  for (const auto& [name, situation] : situations) {
+    EXPECT_DEATH(situation(), "action failed") << name;
+  }
+}
+
 }  // namespace

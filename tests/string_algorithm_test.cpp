@@ -267,8 +267,11 @@ TEST_F(StringAlgorithmTest, InPlaceFormsKeepStorageAndNeverAllocate) {
   const std::pair<const char*, InPlace> forms[] = {
       {"ltrim", sa::ltrim}, {"rtrim", sa::rtrim}, {"trim", static_cast<InPlace>(sa::trim)}};
   for (const auto& [name, form] : forms) {
-    for (const std::string& input : {" \t short \n"s, "   a line well past the small buffer   "s,
-                                     std::string(1000, ' '), std::string(1000, ' ') + "x"}) {
+    // The last input has long runs at both ends and more content than the inline moves take.
+    for (const std::string& input :
+         {" \t short \n"s, "   a line well past the small buffer   "s, std::string(1000, ' '),
+          std::string(1000, ' ') + "x",
+          std::string(300, ' ') + "a b\0c"s + std::string(200, 'x') + std::string(300, '\t')}) {
       std::string s = input;
       s.reserve(2 * input.size());
       const auto capacity = s.capacity();
@@ -327,10 +330,11 @@ TEST_F(StringAlgorithmTest, TrimThatRemovesNothingLeavesTheStringAlone) {
 // with blanks inside the content that must stay.
 TEST_F(StringAlgorithmTest, ShortAndLongContentsKeepEveryByte) {
   ASSERT_NE(std::setlocale(LC_CTYPE, "C"), nullptr);
-  // Short lengths around 8, 16 and 32 bytes, where the block scans and the small moves change
-  // their steps, then past the small-string limit and a page.
+  // Every length up to 300: the block scans change their steps at 8 and 16 bytes, the inline
+  // moves at 8, 16, 32, 64 and 128 (past which the C library's memmove takes over), and the
+  // copying trim copies its whole argument up to 256 bytes. Then past a page.
   std::vector<std::size_t> lengths;
-  for (std::size_t length = 1; length <= 40; ++length) {
+  for (std::size_t length = 1; length <= 300; ++length) {
     lengths.push_back(length);
   }
   for (const std::size_t length : {std::size_t{4095}, std::size_t{4097}, std::size_t{64} << 10}) {
