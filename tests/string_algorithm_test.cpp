@@ -286,7 +286,7 @@ TEST_F(StringAlgorithmTest, InPlaceFormsKeepStorageAndNeverAllocate) {
   }
 }
 
-// The copy allocates what one string of the argument's bytes allocates: once for a long line,
+// The copy allocates what one string of the result's bytes allocates: once for a long result,
 // and for a short one nothing where std::string keeps short contents inline (once under the old
 // copy-on-write ABI, which has no inline buffer).
 long allocationsOfOneString(const std::string& bytes) {
@@ -295,17 +295,28 @@ long allocationsOfOneString(const std::string& bytes) {
   return allocations.sinceStart();
 }
 
+// A result that does not fit inline gets the storage a copy of the whole argument gets; one that
+// fits exactly, from an argument that does not, allocates nothing.
 TEST_F(StringAlgorithmTest, CopyAllocatesOnlyItsResult) {
+  const std::size_t inlineCapacity = std::string().capacity();
+  const std::string fitsExactly(inlineCapacity, 'f');
+  const std::string longContent = "a b\0c"s + std::string(250, 'x');
   for (const auto& [line, trimmed] :
        {std::pair<std::string, std::string>{"   a line well past the small buffer   ",
                                             "a line well past the small buffer"},
-        std::pair<std::string, std::string>{" ab ", "ab"}}) {
-    const long expected = allocationsOfOneString(line);
+        std::pair<std::string, std::string>{" ab ", "ab"},
+        std::pair<std::string, std::string>{"\t\t\t" + fitsExactly + "\n\n\n", fitsExactly},
+        std::pair<std::string, std::string>{std::string(200, ' ') + longContent + "\r\n",
+                                            longContent}}) {
+    const long expected = allocationsOfOneString(trimmed);
     ASSERT_LE(expected, 1);
     const foundation_test::AllocationCount allocations;
     const std::string result = sa::trim(line);
     EXPECT_EQ(allocations.sinceStart(), expected) << line;
     EXPECT_EQ(result, trimmed);
+    if (trimmed.size() > inlineCapacity) {
+      EXPECT_EQ(result.capacity(), std::string(line.data(), line.size()).capacity()) << line;
+    }
   }
 }
 
