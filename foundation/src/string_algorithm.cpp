@@ -8,61 +8,50 @@
 namespace ulx::foundation::string_algorithm {
 namespace {
 
-// The whitespace predicate of the locale in force when it is constructed. glibc exposes the
-// locale's classification table, so one table lookup per byte replaces one isspace() call per
-// byte; elsewhere it is the plain isspace() call. Either way the byte goes in as unsigned char.
+// The whitespace predicate of the locale in force when it is constructed. Everything it answers
+// comes from classOf(byte), a class word for one byte (taken as unsigned char) in which the bit
+// kSpace is set when the byte is whitespace, so that the class words of several bytes can be
+// AND-ed and tested once. classOf() is the one place that knows where the locale keeps its
+// classification: where the C library exposes the locale's table, one load per byte; elsewhere
+// one isspace() call per byte. Another C library's table is one more branch of the #if below,
+// defining kSpace, classOf() and the state classOf() reads.
 class Whitespace {
  public:
-#if defined(__GLIBC__)
-  Whitespace() noexcept : table_(*__ctype_b_loc()) {}
-  bool operator()(char byte) const noexcept { return (classOf(byte) & _ISspace) != 0; }
-#else
-  bool operator()(char byte) const noexcept {
-    return std::isspace(static_cast<unsigned char>(byte)) != 0;
-  }
-#endif
+  bool operator()(char byte) const noexcept { return (classOf(byte) & kSpace) != 0; }
 
-  // True when all eight bytes from `bytes` are whitespace: eight lookups and one branch.
+  // True when all eight bytes from `bytes` are whitespace: eight lookups AND-ed, then one branch.
   bool allEight(const char* bytes) const noexcept {
-#if defined(__GLIBC__)
-    const unsigned all = classOf(bytes[0]) & classOf(bytes[1]) & classOf(bytes[2]) &
-                         classOf(bytes[3]) & classOf(bytes[4]) & classOf(bytes[5]) &
-                         classOf(bytes[6]) & classOf(bytes[7]);
-    return (all & _ISspace) != 0;
-#else
-    for (int i = 0; i < 8; ++i) {
-      if (!(*this)(bytes[i])) {
-        return false;
-      }
-    }
-    return true;
-#endif
+    const Class all = classOf(bytes[0]) & classOf(bytes[1]) & classOf(bytes[2]) &
+                      classOf(bytes[3]) & classOf(bytes[4]) & classOf(bytes[5]) &
+                      classOf(bytes[6]) & classOf(bytes[7]);
+    return (all & kSpace) != 0;
   }
 
   // True when the six ASCII blanks " \t\n\v\f\r" are all whitespace, as in every locale built
   // from the usual sources. Then a block made only of them is whitespace without a lookup.
   [[nodiscard]] bool coversAsciiBlanks() const noexcept {
-#if defined(__GLIBC__)
-    const unsigned all = classOf(' ') & classOf('\t') & classOf('\n') & classOf('\v') &
-                         classOf('\f') & classOf('\r');
-    return (all & _ISspace) != 0;
-#else
-    for (const char blank : {' ', '\t', '\n', '\v', '\f', '\r'}) {
-      if (!(*this)(blank)) {
-        return false;
-      }
-    }
-    return true;
-#endif
+    const Class all = classOf(' ') & classOf('\t') & classOf('\n') & classOf('\v') & classOf('\f') &
+                      classOf('\r');
+    return (all & kSpace) != 0;
   }
 
  private:
+  using Class = unsigned;
+
 #if defined(__GLIBC__)
-  [[nodiscard]] unsigned classOf(char byte) const noexcept {
+  // glibc: the locale's classification table, found once, at construction; bit _ISspace marks
+  // whitespace.
+  static constexpr Class kSpace = _ISspace;
+  [[nodiscard]] Class classOf(char byte) const noexcept {
     return table_[static_cast<unsigned char>(byte)];
   }
-
-  const unsigned short* table_;
+  const unsigned short* table_ = *__ctype_b_loc();
+#else
+  // Elsewhere: isspace() itself, its answer made into the one bit kSpace.
+  static constexpr Class kSpace = 1;
+  [[nodiscard]] static Class classOf(char byte) noexcept {
+    return std::isspace(static_cast<unsigned char>(byte)) != 0 ? kSpace : 0;
+  }
 #endif
 };
 
@@ -75,9 +64,17 @@ std::uint64_t load8(const char* bytes) noexcept {
 constexpr std::uint64_t kEveryByte = 0x0101010101010101U;
 
 // True when each of the eight bytes of `word` is one of the six ASCII blanks, in about ten word
-// operations. Once no byte has its high bit set, no sum below carries out of its byte, so the
-// high bit of each byte of a sum tells one fact about that byte alone; a byte with its high bit
-// set makes the answer false by itself.
+// operations. Each sum adds the same constant to every byte; for a byte below 0x80 it stays below
+// 0x100, so nothing carries into the next byte, and the high bit of each byte of the sum answers
+// one question about that byte alone:
+//   notSpace:   (byte ^ ' ') + 0x7F, high bit set when byte != ' ' (byte ^ ' ' is then 1 or more);
+//   atLeastTab: byte + (0x80 - '\t'), high bit set when byte >= '\t';
+//   pastReturn: byte + (0x80 - '\r' - 1), high bit set when byte > '\r'.
+// atLeastTab & ~pastReturn is then '\t' <= byte <= '\r', the five control blanks, and notBlank,
+// notSpace & ~that, is set for a byte that is neither ' ' nor one of those five. A byte with its
+// own high bit set is no ASCII blank either, and `word | notBlank` keeps that bit, so the answer
+// is false: its sums may carry into the byte above and spoil that byte's bits, but nothing can
+// make the answer true again.
 bool allAsciiBlanks(std::uint64_t word) noexcept {
   const std::uint64_t notSpace = (word ^ (kEveryByte * ' ')) + kEveryByte * 0x7F;
   const std::uint64_t atLeastTab = word + kEveryByte * (0x80 - '\t');
@@ -98,10 +95,22 @@ bool asciiBlankBlock(const char* bytes) noexcept {
 }
 
 // Index of the first byte of data[begin, size) that is not whitespace, or size (begin < size).
+// The loops run from the cheapest block test to the most general, and each starts where the one
+// before stopped: at the first block that is not all the repeated byte, then at the first that
+// is not all ASCII blanks, then at the first eight bytes that are not all whitespace; the byte
+// loop finds the exact end. A slower loop never hands back to a faster one, and need not: each
+// takes every block the loops before it take (the seed is whitespace, and the ASCII-blank loop
+// runs only when the locale counts all six), only at a higher cost. A run that has stopped
+// repeating one byte, or that holds whitespace other than the ASCII blanks, mostly stays that
+// way, and retrying a cheaper test there would add a failed test per block. Each loop steps over
+// whitespace only, so where one stops changes the speed, never the result.
 std::size_t skipLongRun(const char* data, std::size_t begin, std::size_t size,
                         Whitespace isWhitespace) noexcept {
+  // The first loop compares whole blocks with the seed byte data[begin] and classifies none of
+  // them, so the seed itself must be whitespace. The caller has classified the bytes before it,
+  // not this one: if it is content, the run ended just there.
   if (!isWhitespace(data[begin])) {
-    return begin;  // the run ended at the block's edge: data[begin] must not be the repeated byte
+    return begin;
   }
   const std::uint64_t repeated = kEveryByte * static_cast<unsigned char>(data[begin]);
   while (size - begin >= 16 && load8(data + begin) == repeated &&
@@ -123,7 +132,7 @@ std::size_t skipLongRun(const char* data, std::size_t begin, std::size_t size,
 }
 
 // The same backwards: one past the last byte of data[begin, end) that is not whitespace, or
-// begin (begin < end).
+// begin (begin < end). The seed is data[end - 1], and it is checked for the same reason.
 std::size_t skipLongRunBackwards(const char* data, std::size_t begin, std::size_t end,
                                  Whitespace isWhitespace) noexcept {
   if (!isWhitespace(data[end - 1])) {
@@ -205,8 +214,9 @@ void storeChunk(char* bytes, const Chunk& chunk) noexcept {
 
 // The moves below take count bytes from `from` down to `to`, within the bounds each names: the
 // first and the last bytes of the range, overlapping in the middle, all loaded before any is
-// stored, so that the ranges may overlap. They are written out chunk by chunk: held in arrays, the
-// chunks went through the stack in GCC 12's code.
+// stored, so that the ranges may overlap. Each chunk is a named local rather than an element of
+// an array, so that all of them stay in registers between the loads and the stores: chunks held
+// in an array have been compiled to go through the stack (docs/performance.md).
 
 // 16 <= count <= 32.
 [[gnu::always_inline]] inline void moveUpTo32(char* to, const char* from,
@@ -311,6 +321,12 @@ struct Content {
   return {begin, contentEnd(data, begin, size, isWhitespace)};
 }
 
+// The most bytes a std::string holds in its inline buffer, without allocating: the capacity of an
+// empty string (0 under the old copy-on-write libstdc++ ABI, which has no inline buffer). A
+// function, not a constant: std::string's constructor and capacity() are constexpr only from
+// C++20 on, and a namespace-scope string would be a static initialiser.
+std::size_t inlineCapacity() noexcept { return std::string().capacity(); }
+
 // Up to this length the copying trim copies its whole argument and trims the copy.
 constexpr std::size_t kCopyWhole = 256;
 
@@ -339,8 +355,8 @@ void trim(std::string& s) noexcept {
   }
   const Whitespace isWhitespace;
   const char* data = s.c_str();  // read-only access: a shared copy-on-write buffer stays shared
-  // findContent() spelled out: through it, GCC 12 kept two more registers, about five more
-  // instructions a call, on this hottest path.
+  // findContent() spelled out: written through it, this hottest path has compiled to code that
+  // holds more registers and runs more instructions a call (docs/performance.md).
   const std::size_t begin = contentBegin(data, s.size(), isWhitespace);
   if (begin == s.size()) {
     s.clear();
@@ -360,7 +376,7 @@ std::string trim(const std::string& s) {
   }
   const char* data = s.c_str();
   const auto [begin, end] = findContent(data, s.size(), Whitespace());
-  if (end - begin <= std::string().capacity()) {
+  if (end - begin <= inlineCapacity()) {
     std::string content(data + begin, end - begin);
     return content;
   }
