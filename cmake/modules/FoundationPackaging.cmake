@@ -27,6 +27,13 @@ foreach(component package IN ZIP_LISTS doc_components doc_packages)
   install(FILES ${debian_data}/copyright ${debian_dir}/changelog.gz
     DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${package} COMPONENT ${component})
 endforeach()
+# The development package's also holds the README and a complete example project.
+install(FILES ${PROJECT_SOURCE_DIR}/README.md
+  DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${development_package} COMPONENT development)
+install(FILES ${PROJECT_SOURCE_DIR}/examples/consumer/CMakeLists.txt
+    ${PROJECT_SOURCE_DIR}/examples/consumer/main.cpp
+  DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${development_package}/examples/consumer
+  COMPONENT development)
 
 # The runtime package's control files: shlibs and symbols for packages built against it (any
 # later 1.x satisfies them), and the ldconfig trigger instead of maintainer scripts. The symbols
