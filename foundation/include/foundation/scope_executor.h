@@ -47,7 +47,11 @@ class FOUNDATION_EXPORT ScopeExecutor {
  public:
   /// Takes the action by value and moves it in. Explicit, so that a std::function passed where an
   /// executor is expected does not quietly become one that runs at the end of the call.
-  explicit ScopeExecutor(std::function<void()> action);
+  ///
+  /// Give the executor a name. An unnamed one, `ScopeExecutor([&] { ... });`, is a temporary: it
+  /// is destroyed, and runs its action, at the end of that statement, not at the end of the
+  /// scope. The constructor is [[nodiscard]], so GCC and Clang warn about such a line.
+  [[nodiscard]] explicit ScopeExecutor(std::function<void()> action);
 
   /// Holds its own copy of other's action; both run it, each at its own destruction.
   ScopeExecutor(const ScopeExecutor& other);
