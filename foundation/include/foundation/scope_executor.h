@@ -1,6 +1,16 @@
 /// @file
-/// Runs a caller's action when the executor is destroyed: at the end of its scope, whether the
-/// scope is left normally or by an exception, or with the object that holds it as a member.
+/// ScopeExecutor, which runs an action when it is destroyed. See ulx::foundation::ScopeExecutor.
+#ifndef FOUNDATION_SCOPE_EXECUTOR_H
+#define FOUNDATION_SCOPE_EXECUTOR_H
+
+#include <foundation/export.h>
+
+#include <functional>
+
+namespace ulx::foundation {
+
+/// Runs a caller's action when it is destroyed. That is at the end of its scope, whether the scope
+/// is left normally or by an exception, or with the object that holds it as a member.
 ///
 /// @code
 /// #include <foundation/scope_executor.h>
@@ -11,46 +21,33 @@
 /// parse(file);  // may return early or throw; the file is closed either way
 /// @endcode
 ///
-/// The action runs exactly once per executor, on the thread that destroys it. There is no way to
-/// cancel it, run it early, or move it out.
-///
-/// Copying runs the action once more for every copy. A copy is a second executor with its own copy
-/// of the action, and both run it. A request to move copies too, and so does a std::vector when it
-/// grows, so in
-/// @code
-/// std::vector<ScopeExecutor> guards;
-/// guards.emplace_back([&] { ++released; });
-/// guards.emplace_back([&] { ++released; });  // relocates the first: its old copy runs now
-/// @endcode
-/// `released` is already 1. Keep one executor where you want one run.
-///
-/// Assignment `a = b` replaces a's action with a copy of b's; a's previous action is destroyed
-/// without being run. If copying the action throws, a keeps its action and the exception reaches
-/// the caller; a failed copy construction leaves no executor, so nothing runs for it.
-///
-/// The action must not throw: the destructor is noexcept and catches nothing, so an exception
-/// escaping the action ends the process through std::terminate. An empty action runs nothing.
-///
-/// The action lives in a std::function<void()>: a callable as small as a pointer or a reference
-/// is stored without allocation; larger ones are allocated, and copied with every copy.
-#ifndef FOUNDATION_SCOPE_EXECUTOR_H
-#define FOUNDATION_SCOPE_EXECUTOR_H
-
-#include <foundation/export.h>
-
-#include <functional>
-
-namespace ulx::foundation {
-
-/// Runs its action once, when it is destroyed; see the top of this header for its contract.
+/// Contract:
+/// - Give it a name. `ScopeExecutor([&] { ... });` makes a temporary that runs the action at the
+///   end of that statement; the constructor is [[nodiscard]], so GCC and Clang warn about it.
+/// - The action runs exactly once per executor, on the thread that destroys it. There is no way
+///   to cancel it, run it early, or move it out.
+/// - Copying runs the action once more for every copy. A copy is a second executor with its own
+///   copy of the action, and both run it. A request to move copies too, and so does a std::vector
+///   when it grows, so in
+///   @code
+///   std::vector<ScopeExecutor> guards;
+///   guards.emplace_back([&] { ++released; });
+///   guards.emplace_back([&] { ++released; });  // relocates the first: its old copy runs now
+///   @endcode
+///   `released` is already 1. Keep one executor where you want one run.
+/// - Assignment `a = b` replaces a's action with a copy of b's; a's previous action is destroyed
+///   without being run. If copying the action throws, a keeps its action and the exception
+///   reaches the caller; a failed copy construction leaves no executor, so nothing runs for it.
+/// - The action must not throw: the destructor is noexcept and catches nothing, so an exception
+///   escaping the action ends the process through std::terminate. An empty action runs nothing.
+/// - The action lives in a std::function<void()>: a callable as small as a pointer or a reference
+///   is stored without allocation; larger ones are allocated, and copied with every copy.
 class FOUNDATION_EXPORT ScopeExecutor {
  public:
   /// Takes the action by value and moves it in. Explicit, so that a std::function passed where an
   /// executor is expected does not quietly become one that runs at the end of the call.
-  ///
-  /// Give the executor a name. An unnamed one, `ScopeExecutor([&] { ... });`, is a temporary: it
-  /// is destroyed, and runs its action, at the end of that statement, not at the end of the
-  /// scope. The constructor is [[nodiscard]], so GCC and Clang warn about such a line.
+  /// [[nodiscard]], so that an executor without a name, which runs its action at once, is
+  /// warned about.
   [[nodiscard]] explicit ScopeExecutor(std::function<void()> action);
 
   /// Holds its own copy of other's action; both run it, each at its own destruction.

@@ -1,4 +1,13 @@
 /// @file
+/// ltrim(), rtrim() and trim(): removal of leading and trailing whitespace bytes from a
+/// std::string, in place or by copy. See ulx::foundation::string_algorithm.
+#ifndef FOUNDATION_STRING_ALGORITHM_H
+#define FOUNDATION_STRING_ALGORITHM_H
+
+#include <foundation/export.h>
+
+#include <string>
+
 /// Removal of leading and trailing whitespace bytes from a std::string, in place or by copy.
 ///
 /// @code
@@ -11,39 +20,31 @@
 /// sa::trim(line);                                    // line == "key = value"
 /// @endcode
 ///
-/// The overload trap: trim(line) on a non-const string picks the in-place form, which changes
-/// line and returns nothing; only a const argument (std::as_const, a const reference, a literal or
-/// a temporary) picks the copying form. Write
-/// @code
-/// std::string trimmed = sa::trim(std::as_const(line));
-/// @endcode
-/// when you want a copy; `auto t = sa::trim(line);` does not compile, since it returns void.
-///
-/// A byte is whitespace when isspace() of its value as unsigned char (0 to 255) is non-zero under
-/// the character-classification locale in force at the time of the call (setlocale(LC_CTYPE, ...),
-/// or the thread's uselocale()). The library reads it at every call, never caches it and never
-/// changes it; the C++ std::locale::global setting plays no part. In the "C" locale the whitespace
-/// bytes are exactly the six " \t\n\v\f\r"; the zero byte and bytes 0x80 to 0xFF (a UTF-8 no-break
-/// space, 0xC2 0xA0, among them) are content there. Only the two ends are touched: whitespace and
-/// zero bytes between the first and the last content byte stay.
-///
-/// The in-place forms work inside the string's own storage: no allocation, no change of capacity,
-/// linear time, and they never throw. Strings are the caller's; a string trimmed in place must not
-/// be used by another thread during the call.
-///
-/// Under the old libstdc++ string ABI (-D_GLIBCXX_USE_CXX11_ABI=0) a std::string is copy-on-write
-/// and may share its buffer with copies of it. An in-place trim that removes nothing does not
-/// touch the string, so it stays shared. One that removes bytes writes to the string, which first
-/// unshares it, and that allocates: if the allocation fails inside these noexcept functions,
-/// std::terminate is called. A string that owns its buffer (any string under the C++11 ABI, or one
-/// not copied since it was last written) never allocates here.
-#ifndef FOUNDATION_STRING_ALGORITHM_H
-#define FOUNDATION_STRING_ALGORITHM_H
-
-#include <foundation/export.h>
-
-#include <string>
-
+/// Contract:
+/// - Which form you get: trim(line) on a non-const string picks the in-place form, which changes
+///   line and returns nothing. Only a const argument (std::as_const, a const reference, a literal
+///   or a temporary) picks the copying form. So `auto t = sa::trim(line);` does not compile (it
+///   returns void); write `std::string t = sa::trim(std::as_const(line));` for a copy.
+/// - The argument is a std::string. A std::string_view does not convert: write
+///   `sa::trim(std::string(view))`. A literal works and gives a trimmed copy.
+/// - What is whitespace: a byte is whitespace when isspace() of its value as unsigned char (0 to
+///   255) is non-zero under the character-classification locale in force at the time of the call
+///   (setlocale(LC_CTYPE, ...), or the thread's uselocale()). The library reads it at every call,
+///   never caches it and never changes it; the C++ std::locale::global setting plays no part.
+/// - In the "C" locale the whitespace bytes are exactly the six `" \t\n\v\f\r"`. The zero byte and
+///   bytes 0x80 to 0xFF (a UTF-8 no-break space, 0xC2 0xA0, among them) are content there.
+/// - Only the two ends are touched: whitespace and zero bytes between the first and the last
+///   content byte stay.
+/// - The in-place forms work inside the string's own storage: no allocation, no change of
+///   capacity, linear time, and they never throw.
+/// - Strings are the caller's: a string trimmed in place must not be used by another thread
+///   during the call.
+/// - Under the old libstdc++ string ABI (-D_GLIBCXX_USE_CXX11_ABI=0) a std::string is
+///   copy-on-write and may share its buffer with copies of it. An in-place trim that removes
+///   nothing does not touch the string, so it stays shared. One that removes bytes writes to the
+///   string, which first unshares it, and that allocates: if the allocation fails inside these
+///   noexcept functions, std::terminate is called. A string that owns its buffer (any string
+///   under the C++11 ABI, or one not copied since it was last written) never allocates here.
 namespace ulx::foundation::string_algorithm {
 
 /// Removes the leading run of whitespace bytes from s; the rest moves to the front of s's storage.

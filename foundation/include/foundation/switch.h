@@ -1,24 +1,5 @@
 /// @file
-/// A two-state value: on or off.
-///
-/// @code
-/// #include <foundation/switch.h>
-/// using ulx::foundation::Switch;
-///
-/// Switch verbose;              // starts Off
-/// verbose.flipOn();
-/// if (verbose.isOn()) { ... }  // or: if (verbose) { ... }
-/// verbose.toggle();            // Off again
-/// @endcode
-///
-/// Every test compares the state with On: a Switch that holds any other value, for instance one
-/// constructed from static_cast<SwitchStates>(2), reads as off, and toggle() turns it On. The
-/// constructor stores what it is given without checking it.
-///
-/// Switch is a 4-byte, trivially copyable value with no base and nothing virtual: copying or moving
-/// copies the state (the source keeps its own), destroying does nothing, and every operation is a
-/// single load, store or compare. It carries no synchronisation; a Switch shared between threads
-/// must be guarded by its owner. There is no comparison between switches: compare isOn().
+/// Switch, a two-state value: on or off. See ulx::foundation::Switch.
 #ifndef FOUNDATION_SWITCH_H
 #define FOUNDATION_SWITCH_H
 
@@ -34,23 +15,51 @@ enum SwitchStates : std::int32_t {
   On = 1,   ///< the switch is on
 };
 
-/// An on/off value; see the top of this header for its contract.
+/// An on/off value.
+///
+/// @code
+/// #include <foundation/switch.h>
+/// using ulx::foundation::Switch;
+///
+/// Switch verbose;              // starts Off
+/// verbose.flipOn();
+/// if (verbose.isOn()) { ... }  // or: if (verbose) { ... }
+/// verbose.toggle();            // Off again
+/// Switch quiet = ulx::foundation::On;
+/// @endcode
+///
+/// Contract:
+/// - Every test compares the state with On. A Switch that holds any other value, for instance one
+///   constructed from static_cast<SwitchStates>(2), reads as off, and toggle() turns it On. The
+///   constructor stores what it is given without checking it.
+/// - A bool does not convert to a Switch: `Switch s = flag;` does not compile. Write
+///   `Switch s = flag ? On : Off;`. In the other direction, `if (s)` works, but a Switch does
+///   not turn into a bool or an int unasked.
+/// - Switch is a 4-byte, trivially copyable value with no base and nothing virtual. Copying or
+///   moving copies the state (the source keeps its own), destroying does nothing, and every
+///   operation is a single load, store or compare.
+/// - It carries no synchronisation: a Switch shared between threads must be guarded by its
+///   owner.
+/// - There is no comparison between switches: compare isOn().
 class FOUNDATION_EXPORT Switch {
  public:
   /// Stores `state` unchanged; with no argument the switch starts Off.
   Switch(SwitchStates state = Off) noexcept;  // NOLINT(google-explicit-constructor): Switch s = On;
 
-  /// Copying or moving copies the state of `other`, which keeps its own, and returns this switch.
-  /// The assignments are entries of the library and still trivial, so that Switch stays
-  /// trivially copyable; the library's own source emits them. They carry the export annotation
-  /// themselves because they are inline: -fvisibility-inlines-hidden would hide them otherwise.
-  /// @{
+  // The assignments are entries of the library and still trivial, so that Switch stays trivially
+  // copyable; the library's own source emits them. They carry the export annotation themselves
+  // because they are inline: -fvisibility-inlines-hidden would hide them otherwise.
+
+  /// Copies the state of `other`, which keeps its own.
   Switch(const Switch& other) noexcept = default;
+  /// Copies the state of `other`, which keeps its own.
   Switch(Switch&& other) noexcept = default;
+  /// Copies the state of `other`, which keeps its own, and returns this switch.
   FOUNDATION_EXPORT Switch& operator=(const Switch& other) noexcept = default;
+  /// Copies the state of `other`, which keeps its own, and returns this switch.
   FOUNDATION_EXPORT Switch& operator=(Switch&& other) noexcept = default;
+  /// Does nothing.
   ~Switch() = default;
-  /// @}
 
   /// The same as isOn(). Explicit, so that a Switch does not turn into a bool, or an int, unasked.
   explicit operator bool() const noexcept;
