@@ -1,5 +1,5 @@
 /// @file
-/// isEqual() and isZero(): comparison of floating-point values with one fixed, absolute tolerance.
+/// Comparison of floating-point values with one fixed, absolute tolerance: isEqual() and isZero().
 ///
 /// @code
 /// #include <foundation/float_compare.h>

@@ -1,6 +1,6 @@
 /// @file
-/// ltrim(), rtrim() and trim(): removal of leading and trailing whitespace bytes from a
-/// std::string, in place or by copy. See ulx::foundation::string_algorithm.
+/// Removal of leading and trailing whitespace bytes from a std::string, in place or by copy:
+/// ltrim(), rtrim() and trim(). See ulx::foundation::string_algorithm.
 #ifndef FOUNDATION_STRING_ALGORITHM_H
 #define FOUNDATION_STRING_ALGORITHM_H
 
