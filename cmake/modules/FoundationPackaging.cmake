@@ -27,8 +27,8 @@ foreach(component package IN ZIP_LISTS doc_components doc_packages)
   install(FILES ${debian_data}/copyright ${debian_dir}/changelog.gz
     DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${package} COMPONENT ${component})
 endforeach()
-# The development package's also holds the README and a complete example project.
-install(FILES ${PROJECT_SOURCE_DIR}/README.md
+# The development package's also holds the READMEs and a complete example project.
+install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/docs/README.Debian
   DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${development_package} COMPONENT development)
 install(FILES ${PROJECT_SOURCE_DIR}/examples/consumer/CMakeLists.txt
     ${PROJECT_SOURCE_DIR}/examples/consumer/main.cpp
