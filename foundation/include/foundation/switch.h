@@ -47,17 +47,18 @@ class FOUNDATION_EXPORT Switch {
   Switch(SwitchStates state = Off) noexcept;  // NOLINT(google-explicit-constructor): Switch s = On;
 
   // The assignments are entries of the library and still trivial, so that Switch stays trivially
-  // copyable; the library's own source emits them. They carry the export annotation themselves
-  // because they are inline: -fvisibility-inlines-hidden would hide them otherwise.
+  // copyable; the library's own source emits them. They carry an export annotation of their own
+  // because they are inline: -fvisibility-inlines-hidden would hide them otherwise, and a DLL's
+  // class-wide export leaves inline members out (see FOUNDATION_EXPORT_INLINE).
 
   /// Copies the state of `other`, which keeps its own.
   Switch(const Switch& other) noexcept = default;
   /// Copies the state of `other`, which keeps its own.
   Switch(Switch&& other) noexcept = default;
   /// Copies the state of `other`, which keeps its own, and returns this switch.
-  FOUNDATION_EXPORT Switch& operator=(const Switch& other) noexcept = default;
+  FOUNDATION_EXPORT_INLINE Switch& operator=(const Switch& other) noexcept = default;
   /// Copies the state of `other`, which keeps its own, and returns this switch.
-  FOUNDATION_EXPORT Switch& operator=(Switch&& other) noexcept = default;
+  FOUNDATION_EXPORT_INLINE Switch& operator=(Switch&& other) noexcept = default;
   /// Does nothing.
   ~Switch() = default;
 
