@@ -248,11 +248,21 @@ TEST(ScopeExecutor, EmptyActionRunsNothing) {
   SUCCEED() << "destroying executors with empty actions did not crash";
 }
 
+// libstdc++ and libc++abi word it differently; both name what the action threw. GoogleTest's
+// regular expressions on Windows are its own simple ones, without groups or alternation, and
+// MinGW-w64 builds use libstdc++: there the pattern is libstdc++'s message alone.
+#if defined(GTEST_USES_SIMPLE_RE) && GTEST_USES_SIMPLE_RE
+constexpr const char* kTerminationMessage =
+    "terminate called after throwing an instance of 'std::runtime_error'\\s+what\\(\\):\\s+"
+    "action failed";
+#else
+constexpr const char* kTerminationMessage =
+    "terminat(e called after throwing|ing (with|due to) uncaught exception)(.|\n)*action failed";
+#endif
+
 TEST(ScopeExecutorDeathTest, ThrowingActionTerminates) {
-  EXPECT_DEATH(
-      { ScopeExecutor executor([] { throw std::runtime_error("action failed"); }); },
-      // libstdc++ and libc++abi word it differently; both name what the action threw
-      "terminat(e called after throwing|ing (with|due to) uncaught exception)(.|\n)*action failed");
+  EXPECT_DEATH({ ScopeExecutor executor([] { throw std::runtime_error("action failed"); }); },
+               kTerminationMessage);
 }
 
 // An object whose destructor makes and destroys an executor with a throwing action.

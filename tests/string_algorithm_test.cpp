@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#if defined(_WIN32)
+#include <windows.h>  // EnumSystemCodePagesA
+#else
 #include <locale.h>  // newlocale, uselocale
+#endif
 
 #if defined(__SANITIZE_ADDRESS__)
 #define FOUNDATION_TESTS_LEAK_CHECKED 1
@@ -26,6 +30,7 @@
 #include <cstdlib>
 #include <new>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -119,6 +124,12 @@ void sweepAllBytes(const std::string& locale) {
 // locale files and cannot load it, so there the locale is left out with a note; a real machine of
 // that kind has native files.
 bool setUtf8Locale() {
+#if defined(_WIN32)
+  // msvcrt.dll's setlocale() takes no UTF-8 code page (".65001"): the C runtime has no locale
+  // with multibyte UTF-8 classification to set.
+  std::printf("note: C.UTF-8 left out: the Windows C runtime (msvcrt.dll) has no UTF-8 locale\n");
+  return false;
+#endif
   if (std::setlocale(LC_CTYPE, "C.UTF-8") != nullptr) {
     return true;
   }
@@ -151,6 +162,60 @@ TEST_F(StringAlgorithmTest, EveryByteUnderCAndUtf8) {
   EXPECT_EQ(blanks, "\t\n\v\f\r ");
 }
 
+struct TestLocale {
+  std::string name;
+  unsigned char blank;  // whitespace in this locale, and not in "C"
+};
+
+#if defined(_WIN32)
+// Every locale that the C runtime offers, one per installed code page (".1252", ".866", ...):
+// what setlocale() accepts of them.
+std::vector<std::string>& codePageNames() {
+  static std::vector<std::string> names;
+  return names;
+}
+
+BOOL CALLBACK addCodePage(LPSTR codePage) {
+  codePageNames().push_back(std::string(".") + codePage);
+  return TRUE;
+}
+
+std::vector<std::string> installedLocales() {
+  codePageNames().clear();
+  EnumSystemCodePagesA(addCodePage, CP_INSTALLED);
+  return codePageNames();
+}
+
+// The test locales are whichever offered locales make a byte whitespace that "C" does not, one
+// locale for each such byte, as the runtime's own isspace() answers (0xA0, the no-break space of
+// most single-byte code pages, in Wine's and Windows' runtimes). Each is named as setlocale()
+// names it once set.
+std::vector<TestLocale> testLocales() {
+  std::vector<TestLocale> found;
+  std::string seen;
+  for (const std::string& name : installedLocales()) {
+    const char* set = std::setlocale(LC_CTYPE, name.c_str());
+    if (set == nullptr) {
+      continue;
+    }
+    const std::string canonical = set;
+    for (int value = 0; value < 256; ++value) {
+      const char byte = static_cast<char>(value);
+      if (std::isspace(value) != 0 && std::string(" \t\n\v\f\r").find(byte) == std::string::npos &&
+          seen.find(byte) == std::string::npos) {
+        seen += byte;
+        found.push_back({canonical, static_cast<unsigned char>(value)});
+      }
+    }
+  }
+  std::setlocale(LC_CTYPE, "C");
+  return found;
+}
+
+const char* setTestLocale(const std::string& name) {
+  return std::setlocale(LC_CTYPE, name.c_str());
+}
+#else
 std::vector<std::string> installedLocales() {
   std::vector<std::string> names;
   if (FILE* pipe = popen("locale -a 2>/dev/null", "r")) {
@@ -176,10 +241,18 @@ class TestLocalePath {
   TestLocalePath& operator=(const TestLocalePath&) = delete;
 };
 
-const char* setTestLocale(const char* name) {
+const char* setTestLocale(const std::string& name) {
   const TestLocalePath path;
-  return std::setlocale(LC_CTYPE, name);
+  return std::setlocale(LC_CTYPE, name.c_str());
 }
+
+std::vector<TestLocale> testLocales() {
+  return {{FOUNDATION_TEST_LOCALE, 0xA0},
+          {FOUNDATION_TEST_LOCALE_FF, 0xFF},
+          {FOUNDATION_TEST_LOCALE_ZERO, 0x00}};
+}
+
+#endif
 
 // While alive, LeakSanitizer (in the sanitizer builds) ignores the allocations of this thread.
 class LeakCheckPause {
@@ -194,14 +267,6 @@ class LeakCheckPause {
   LeakCheckPause& operator=(const LeakCheckPause&) = delete;
 };
 
-struct TestLocale {
-  const char* name;
-  unsigned char blank;  // whitespace in this locale only
-};
-const TestLocale kTestLocales[] = {{FOUNDATION_TEST_LOCALE, 0xA0},
-                                   {FOUNDATION_TEST_LOCALE_FF, 0xFF},
-                                   {FOUNDATION_TEST_LOCALE_ZERO, 0x00}};
-
 // The fast path reads the locale's table; it must agree with isspace() wherever a locale can be
 // set.
 TEST_F(StringAlgorithmTest, EveryByteUnderEveryInstalledLocale) {
@@ -213,7 +278,7 @@ TEST_F(StringAlgorithmTest, EveryByteUnderEveryInstalledLocale) {
     }
   }
   EXPECT_GE(swept, 2) << "no locale besides C could be set";
-  for (const TestLocale& locale : kTestLocales) {
+  for (const TestLocale& locale : testLocales()) {
     ASSERT_NE(setTestLocale(locale.name), nullptr) << locale.name;
     sweepAllBytes(locale.name);
   }
@@ -224,18 +289,21 @@ TEST_F(StringAlgorithmTest, EveryByteUnderEveryInstalledLocale) {
 // signed char would go wrong), that the string's terminating zero byte is not taken for content,
 // and that the library leaves the locale alone.
 TEST_F(StringAlgorithmTest, FollowsLocaleInForceAtEachCall) {
-  for (const TestLocale& locale : kTestLocales) {
+  const std::vector<TestLocale> locales = testLocales();
+  if (locales.empty()) {
+    GTEST_SKIP() << "no locale of this C runtime makes a byte whitespace that \"C\" does not";
+  }
+  for (const TestLocale& locale : locales) {
     const char blank = static_cast<char>(locale.blank);
     const std::string padded = {blank, 'x', blank};
 
     ASSERT_NE(std::setlocale(LC_CTYPE, "C"), nullptr);
     expectTrims(padded, padded, padded, padded, "C");
 
-    ASSERT_NE(setTestLocale(locale.name), nullptr)
-        << locale.name << " in " << FOUNDATION_TEST_LOCALE_DIR;
+    ASSERT_NE(setTestLocale(locale.name), nullptr) << locale.name;
     ASSERT_NE(std::isspace(locale.blank), 0) << locale.name;
     expectTrims(padded, {'x', blank}, {blank, 'x'}, "x", locale.name);
-    EXPECT_STREQ(std::setlocale(LC_CTYPE, nullptr), locale.name);
+    EXPECT_EQ(std::setlocale(LC_CTYPE, nullptr), locale.name);
 
     ASSERT_NE(std::setlocale(LC_CTYPE, "C"), nullptr);
     expectTrims(padded, padded, padded, padded, "C again");
@@ -243,6 +311,39 @@ TEST_F(StringAlgorithmTest, FollowsLocaleInForceAtEachCall) {
   }
 }
 
+#if defined(_WIN32)
+// A thread whose locale is its own (_configthreadlocale) decides for that thread with setlocale(),
+// while the process locale, which the other threads follow, stays "C".
+TEST_F(StringAlgorithmTest, FollowsTheThreadLocale) {
+  const std::vector<TestLocale> locales = testLocales();
+  if (locales.empty()) {
+    GTEST_SKIP() << "no locale of this C runtime makes a byte whitespace that \"C\" does not";
+  }
+  const TestLocale& locale = locales.front();
+  ASSERT_NE(std::setlocale(LC_CTYPE, "C"), nullptr);
+  const char blank = static_cast<char>(locale.blank);
+  const std::string padded = {blank, 'x', blank};
+  int perThread = 0;
+  std::string threadLocale;
+  std::thread worker([&] {
+    perThread = _configthreadlocale(_ENABLE_PER_THREAD_LOCALE);
+    if (perThread == -1) {
+      return;
+    }
+    const char* set = std::setlocale(LC_CTYPE, locale.name.c_str());
+    threadLocale = set != nullptr ? set : "";
+    expectTrims(padded, {'x', blank}, {blank, 'x'}, "x", "thread locale " + locale.name);
+  });
+  worker.join();
+  if (perThread == -1) {
+    GTEST_SKIP() << "_configthreadlocale(_ENABLE_PER_THREAD_LOCALE) failed: this C runtime "
+                    "(msvcrt.dll, as MinGW-w64 links it) has no per-thread locale";
+  }
+  EXPECT_EQ(threadLocale, locale.name);
+  EXPECT_STREQ(std::setlocale(LC_CTYPE, nullptr), "C");
+  expectTrims(padded, padded, padded, padded, "the process locale");
+}
+#else
 // A thread's uselocale() decides for that thread, while the process locale stays "C".
 TEST_F(StringAlgorithmTest, FollowsTheThreadLocale) {
   ASSERT_NE(std::setlocale(LC_CTYPE, "C"), nullptr);
@@ -261,6 +362,8 @@ TEST_F(StringAlgorithmTest, FollowsTheThreadLocale) {
   expectTrims(padded, padded, padded, padded, "back to the process locale");
   freelocale(testLocale);
 }
+
+#endif
 
 TEST_F(StringAlgorithmTest, InPlaceFormsKeepStorageAndNeverAllocate) {
   using InPlace = void (*)(std::string&) noexcept;
@@ -453,7 +556,7 @@ TEST_F(StringAlgorithmTest, EveryByteInsideLongMixedRuns) {
   if (setUtf8Locale()) {
     sweep("C.UTF-8");
   }
-  for (const TestLocale& locale : kTestLocales) {
+  for (const TestLocale& locale : testLocales()) {
     ASSERT_NE(setTestLocale(locale.name), nullptr) << locale.name;
     sweep(locale.name);
   }

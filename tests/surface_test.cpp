@@ -7,7 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#if defined(_WIN32)
+#include <windows.h>
+#else
 #include <dlfcn.h>
+#endif
 
 #include <cstring>
 #include <functional>
@@ -20,11 +24,28 @@ namespace {
 namespace uf = ulx::foundation;
 namespace sa = ulx::foundation::string_algorithm;
 
+#if defined(_WIN32)
+// The file of the module (program or DLL) that holds `address`, or "" if none does.
+std::string objectHolding(const void* address) {
+  HMODULE module = nullptr;
+  if (GetModuleHandleExA(
+          GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+          static_cast<LPCSTR>(address), &module) == 0) {
+    return "";
+  }
+  char name[MAX_PATH] = {};
+  const DWORD length = GetModuleFileNameA(module, name, MAX_PATH);
+  return std::string(name, length);
+}
+const char* const kLibraryName = FOUNDATION_LIBRARY_NAME;
+#else
 // The file that holds `address`, or "" if none does.
 std::string objectHolding(const void* address) {
   Dl_info info{};
   return dladdr(address, &info) != 0 && info.dli_fname != nullptr ? info.dli_fname : "";
 }
+const char* const kLibraryName = "libfoundation.so";
+#endif
 
 template <typename Pointer>
 const void* addressOf(Pointer pointer) {
@@ -66,7 +87,7 @@ TEST(Surface, EveryEntryIsCalledAndLivesInTheLibrary) {
   // Where each entry lives.
   const std::string library =
       objectHolding(addressOf(static_cast<bool (*)(double) noexcept>(uf::isZero)));
-  ASSERT_NE(library.find("libfoundation.so"), std::string::npos) << library;
+  ASSERT_NE(library.find(kLibraryName), std::string::npos) << library;
   using InPlace = void (*)(std::string&) noexcept;
   using Copying = std::string (*)(const std::string&);
   const void* entries[] = {
@@ -91,12 +112,23 @@ TEST(Surface, EveryEntryIsCalledAndLivesInTheLibrary) {
 
   // Constructors, the destructor and the defaulted Switch assignments have no address a caller
   // can take through the headers, or one the caller's own inline copy would answer: look them up
-  // by their linkage names in the library.
+  // by their linkage names in the library (its export table, on Windows).
   // The constructor's parameter is mangled as the standard library spells std::function
   // (St8functionIFvvEE in libstdc++, NSt3__18functionIFvvEEE in libc++): typeid says which.
   const std::string functionType = typeid(std::function<void()>).name();
+#if defined(_WIN32)
+  HMODULE handle = GetModuleHandleA(library.c_str());  // loaded already: this program links it
+  ASSERT_NE(handle, nullptr) << "GetModuleHandle failed: " << GetLastError();
+  auto lookUp = [handle](const std::string& name) {
+    return reinterpret_cast<const void*>(GetProcAddress(handle, name.c_str()));
+  };
+#else
   void* handle = dlopen(library.c_str(), RTLD_NOW | RTLD_NOLOAD);
   ASSERT_NE(handle, nullptr) << dlerror();
+  auto lookUp = [handle](const std::string& name) -> const void* {
+    return dlsym(handle, name.c_str());
+  };
+#endif
   for (const std::string& name : {
            std::string("_ZN3ulx10foundation6SwitchC1ENS0_12SwitchStatesE"),
            std::string("_ZN3ulx10foundation6SwitchaSERKS1_"),
@@ -106,11 +138,13 @@ TEST(Surface, EveryEntryIsCalledAndLivesInTheLibrary) {
            std::string("_ZN3ulx10foundation13ScopeExecutorD1Ev"),
            std::string("_ZN3ulx10foundation13ScopeExecutoraSERKS1_"),
        }) {
-    void* symbol = dlsym(handle, name.c_str());
+    const void* symbol = lookUp(name);
     ASSERT_NE(symbol, nullptr) << name;
     EXPECT_EQ(objectHolding(symbol), library) << name;
   }
+#if !defined(_WIN32)
   dlclose(handle);
+#endif
 }
 
 }  // namespace
