@@ -4,6 +4,27 @@
 # link, the CMake package and the .pc file). Build them with the release preset, which installs
 # to /usr: `cmake --workflow --preset release`.
 set(FOUNDATION_MAINTAINER "foundation authors <foundation@example.org>")
+
+# Windows: one .zip of the install tree (the DLL in bin/, the import library, the headers, the
+# CMake package and the .pc file), unpacked wherever a MinGW-w64 project wants it. The Debian
+# packages, their symbols file and changelog are left out: they describe ELF libraries installed
+# into Debian's own directories, which a Windows build does not make.
+if(WIN32)
+  message(STATUS "foundation: no Debian packages from a Windows build (they hold ELF libraries "
+    "for Debian's directories, and their symbols file is read from an ELF symbol table); "
+    "cpack makes the .zip instead")
+  set(CPACK_PACKAGE_NAME foundation)
+  set(CPACK_PACKAGE_VENDOR "foundation authors")
+  set(CPACK_PACKAGE_CONTACT "${FOUNDATION_MAINTAINER}")
+  set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+  set(CPACK_PACKAGE_FILE_NAME "${CPACK_PACKAGE_NAME}-${PROJECT_VERSION}-${CMAKE_SYSTEM_NAME}-${CMAKE_SYSTEM_PROCESSOR}")
+  set(CPACK_SOURCE_GENERATOR "")
+  set(CPACK_GENERATOR ZIP)
+  set(CPACK_STRIP_FILES ON)
+  set(CPACK_COMPONENTS_ALL runtime development)
+  include(CPack)
+  return()
+endif()
 set(debian_dir ${PROJECT_BINARY_DIR}/debian)
 set(scripts ${CMAKE_CURRENT_LIST_DIR}/../scripts)
 set(debian_data ${CMAKE_CURRENT_LIST_DIR}/../debian)

@@ -2,18 +2,36 @@
 # spelling the listed parameter types as SPELLINGS (export_spellings.cpp's object) shows them.
 #   cmake -DNM=nm -DLIBRARY=libfoundation.so -DEXPECTED=exported_symbols.txt \
 #     -DSPELLINGS=export_spellings.o -P check_exports.cmake
+# A Windows DLL has no dynamic symbol table: its entries are the names of its export table, which
+# -DOBJDUMP=<target>-objdump -DCXXFILT=<target>-c++filt read and demangle instead.
 include(${CMAKE_CURRENT_LIST_DIR}/prologue.cmake)
 foundation_require(NM LIBRARY EXPECTED SPELLINGS)
 
-foundation_run(nm_output "${NM}" -D -C --defined-only "${LIBRARY}")
-foundation_list_lines(nm_lines "${nm_output}")
 set(exported)
-foreach(line IN LISTS nm_lines)
-  if(NOT line MATCHES "^[0-9a-fA-F]+ [A-Za-z] (.+)$")
-    message(FATAL_ERROR "unexpected nm line: ${line}")
+if(DEFINED OBJDUMP)
+  foundation_require(CXXFILT)
+  # objdump -p: the export table's names, one "\t[ ordinal] name" line each, after the
+  # "[Ordinal/Name Pointer] Table" heading and up to the next blank line.
+  foundation_run(headers "${OBJDUMP}" -p "${LIBRARY}")
+  if(NOT headers MATCHES "\\[Ordinal/Name Pointer\\] Table\n(([^\n]+\n)*)")
+    message(FATAL_ERROR "${LIBRARY} has no export table")
   endif()
-  list(APPEND exported "${CMAKE_MATCH_1}")
-endforeach()
+  string(REGEX MATCHALL "\\[ *[0-9]+\\] [^\n]+" rows "${CMAKE_MATCH_1}")
+  list(TRANSFORM rows REPLACE "^\\[ *[0-9]+\\] " "")
+  foundation_run(demangled "${CXXFILT}" ${rows})
+  foundation_list_lines(exported "${demangled}")
+  list(LENGTH exported name_count)
+  message(STATUS "the export table of ${LIBRARY} has ${name_count} names")
+else()
+  foundation_run(nm_output "${NM}" -D -C --defined-only "${LIBRARY}")
+  foundation_list_lines(nm_lines "${nm_output}")
+  foreach(line IN LISTS nm_lines)
+    if(NOT line MATCHES "^[0-9a-fA-F]+ [A-Za-z] (.+)$")
+      message(FATAL_ERROR "unexpected nm line: ${line}")
+    endif()
+    list(APPEND exported "${CMAKE_MATCH_1}")
+  endforeach()
+endif()
 list(REMOVE_DUPLICATES exported)
 list(SORT exported)
 
