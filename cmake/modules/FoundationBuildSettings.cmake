@@ -1,5 +1,5 @@
 # The library's ABI-relevant build settings (standard library, its string ABI, the long double
-# format), defined once: build_settings_probe.cpp, compiled exactly like the library's sources,
+# format, the Windows C runtime), defined once: build_settings_probe.cpp, compiled exactly like the library's sources,
 # holds them as a line of text, and foundation_read_build_settings() parses that line. Everything
 # that needs a setting reads it from there: the generated foundation/build_config.h, the CMake
 # package's and the .pc file's standard-library flags (scripts/generate_build_config.cmake), and
@@ -14,16 +14,18 @@
 #   foundation_read_build_settings(<object file> <prefix>)       (also in -P scripts)
 #       sets <prefix>_STDLIB (1 libstdc++, 2 libc++, 0 other), <prefix>_CXX11_ABI,
 #       <prefix>_LIBCPP_ABI_VERSION, <prefix>_LIBCPP_ALTERNATE_STRING_LAYOUT,
-#       <prefix>_LONG_DOUBLE_SIZE, <prefix>_LONG_DOUBLE_DIGITS
+#       <prefix>_LONG_DOUBLE_SIZE, <prefix>_LONG_DOUBLE_DIGITS, <prefix>_WINDOWS_CRT (1 msvcrt,
+#       2 UCRT, 0 not Windows), <prefix>_MSVCRT_VERSION (MinGW-w64's __MSVCRT_VERSION__, or 0)
 #   foundation_differing_build_settings(<out> <prefix a> <prefix b>)
 #       the names of the settings in which the two differ
 set(FOUNDATION_BUILD_SETTINGS
-  STDLIB CXX11_ABI LIBCPP_ABI_VERSION LIBCPP_ALTERNATE_STRING_LAYOUT LONG_DOUBLE_SIZE LONG_DOUBLE_DIGITS)
+  STDLIB CXX11_ABI LIBCPP_ABI_VERSION LIBCPP_ALTERNATE_STRING_LAYOUT LONG_DOUBLE_SIZE LONG_DOUBLE_DIGITS
+  WINDOWS_CRT MSVCRT_VERSION)
 set(FOUNDATION_BUILD_SETTINGS_PROBE ${CMAKE_CURRENT_LIST_DIR}/build_settings_probe.cpp)
 
 function(foundation_read_build_settings object prefix)
   file(STRINGS "${object}" line REGEX "foundation-build-settings:.* end")
-  set(pattern "foundation-build-settings: stdlib=([a-z]+) glibcxx_cxx11_abi=([0-9]+) libcpp_abi_version=([0-9]+) libcpp_alternate_string_layout=([01]) long_double_size=([0-9]+) long_double_digits=([0-9]+) end")
+  set(pattern "foundation-build-settings: stdlib=([a-z]+) glibcxx_cxx11_abi=([0-9]+) libcpp_abi_version=([0-9]+) libcpp_alternate_string_layout=([01]) long_double_size=([0-9]+) long_double_digits=([0-9]+) windows_crt=([012]) msvcrt_version=(0x[0-9A-Fa-f]+|[0-9]+) end")
   if(NOT line MATCHES "${pattern}")
     message(FATAL_ERROR "no build settings found in ${object}")
   endif()

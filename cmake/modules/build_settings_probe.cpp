@@ -35,6 +35,22 @@
 #define FOUNDATION_PROBE_LIBCPP_ALTERNATE_STRING 0
 #endif
 
+// The Windows C runtime: 1 msvcrt.dll or one of the msvcr*.dll, 2 the UCRT, 0 not Windows; and
+// MinGW-w64's __MSVCRT_VERSION__, which picks among them (0 elsewhere). Each has its own heap and
+// locale, so strings allocated under one must not be freed under another.
+#if defined(_WIN32) && defined(_UCRT)
+#define FOUNDATION_PROBE_WINDOWS_CRT 2
+#elif defined(_WIN32)
+#define FOUNDATION_PROBE_WINDOWS_CRT 1
+#else
+#define FOUNDATION_PROBE_WINDOWS_CRT 0
+#endif
+#if defined(_WIN32) && defined(__MSVCRT_VERSION__)
+#define FOUNDATION_PROBE_MSVCRT_VERSION __MSVCRT_VERSION__
+#else
+#define FOUNDATION_PROBE_MSVCRT_VERSION 0
+#endif
+
 // NOLINTNEXTLINE: the one global of this object, which is read, not linked
 extern const char foundationBuildSettings[];
 const char foundationBuildSettings[] =
@@ -45,4 +61,6 @@ const char foundationBuildSettings[] =
     " libcpp_alternate_string_layout=" FOUNDATION_PROBE_VALUE(FOUNDATION_PROBE_LIBCPP_ALTERNATE_STRING)
     " long_double_size=" FOUNDATION_PROBE_VALUE(__SIZEOF_LONG_DOUBLE__)
     " long_double_digits=" FOUNDATION_PROBE_VALUE(LDBL_MANT_DIG)
+    " windows_crt=" FOUNDATION_PROBE_VALUE(FOUNDATION_PROBE_WINDOWS_CRT)
+    " msvcrt_version=" FOUNDATION_PROBE_VALUE(FOUNDATION_PROBE_MSVCRT_VERSION)
     " end";
