@@ -2,12 +2,12 @@
 # Runs a Windows program under Wine for the MinGW-w64 builds (CMAKE_CROSSCOMPILING_EMULATOR):
 #   wine-run.sh --prefix WINEPREFIX [--path DIR]... -- PROGRAM [ARGUMENT]...
 # in the given prefix, with no display and no debug channels, and with each DIR on WINEPATH, where
-# Windows looks for the DLLs a program needs. A prefix that does not exist yet is made first
+# Windows looks for the DLLs a program needs (after those of WINEPATH, if set already). A prefix that does not exist yet is made first
 # (wineboot, a few seconds) under a lock, once per build tree: the runs that start meanwhile wait
 # for it and then share it.
 set -eu
 prefix=
-winepath=
+winepath=${WINEPATH:-}  # a caller's own directories come first
 while [ $# -gt 0 ]; do
   case $1 in
     --prefix) prefix=$2; shift 2 ;;
@@ -17,6 +17,7 @@ while [ $# -gt 0 ]; do
   esac
 done
 [ -n "$prefix" ] || { echo "wine-run.sh: no --prefix" >&2; exit 2; }
+case $prefix in /*) ;; *) prefix=$PWD/$prefix ;; esac  # Wine takes absolute prefixes only
 WINEPREFIX=$prefix
 WINEDEBUG=-all
 WINEPATH=$winepath

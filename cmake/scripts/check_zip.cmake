@@ -1,0 +1,34 @@
+# The .zip of a Windows build, made with cpack from CONFIG (the build's CPackConfig.cmake) and
+# unpacked into OUTPUT, as a user unpacks it: it holds the DLL in bin/, the import library, the
+# headers (the generated one too), the CMake package and the .pc file, and no ELF library. Its
+# tree is OUTPUT/tree afterwards, for the consumers built from it.
+#   cmake -DCONFIG=CPackConfig.cmake -DOUTPUT=dir -P check_zip.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/prologue.cmake)
+foundation_require(CONFIG OUTPUT)
+file(REMOVE_RECURSE "${OUTPUT}")
+foundation_run(log "${CMAKE_CPACK_COMMAND}" -G ZIP --config "${CONFIG}" -B "${OUTPUT}/package")
+file(GLOB zip "${OUTPUT}/package/foundation-*-Windows-*.zip")
+if(NOT zip)
+  message(FATAL_ERROR "cpack made no foundation-*-Windows-*.zip:\n${log}")
+endif()
+file(ARCHIVE_EXTRACT INPUT "${zip}" DESTINATION "${OUTPUT}/unpacked")
+file(GLOB tree "${OUTPUT}/unpacked/foundation-*")
+foreach(file IN ITEMS
+    bin/libfoundation-1.dll lib/libfoundation.dll.a
+    include/foundation/export.h include/foundation/build_config.h
+    include/foundation/float_compare.h include/foundation/string_algorithm.h
+    include/foundation/switch.h include/foundation/scope_executor.h
+    lib/cmake/foundation/foundationConfig.cmake lib/cmake/foundation/foundationConfigVersion.cmake
+    lib/pkgconfig/foundation.pc)
+  if(NOT EXISTS "${tree}/${file}")
+    message(FATAL_ERROR "missing from the .zip: ${file}")
+  endif()
+endforeach()
+file(GLOB_RECURSE elf_files "${tree}/*.so" "${tree}/*.so.*")
+if(elf_files)
+  message(FATAL_ERROR "the .zip holds ELF libraries: ${elf_files}")
+endif()
+file(REMOVE_RECURSE "${OUTPUT}/tree")
+file(RENAME "${tree}" "${OUTPUT}/tree")
+get_filename_component(zip_name "${zip}" NAME)
+message(STATUS "${zip_name}: the DLL in bin/, the import library, headers, CMake package, .pc file")
