@@ -12,9 +12,9 @@ namespace {
 // comes from classOf(byte), a class word for one byte (taken as unsigned char) in which the bit
 // kSpace is set when the byte is whitespace, so that the class words of several bytes can be
 // AND-ed and tested once. classOf() is the one place that knows where the locale keeps its
-// classification: where the C library exposes the locale's table, one load per byte; elsewhere
-// one isspace() call per byte. Another C library's table is one more branch of the #if below,
-// defining kSpace, classOf() and the state classOf() reads.
+// classification: where the C library exposes the locale's table (glibc, the Windows C runtime),
+// one load per byte; elsewhere one isspace() call per byte. Another C library's table is one more
+// branch of the #if below, defining kSpace, classOf() and the state classOf() reads.
 class Whitespace {
  public:
   bool operator()(char byte) const noexcept { return (classOf(byte) & kSpace) != 0; }
@@ -46,6 +46,16 @@ class Whitespace {
     return table_[static_cast<unsigned char>(byte)];
   }
   const unsigned short* table_ = *__ctype_b_loc();
+#elif defined(_WIN32)
+  // The Windows C runtime (msvcrt.dll, the UCRT): the classification table of the locale in force
+  // for this thread, which __pctype_func() returns (a thread with a locale of its own gets that
+  // one's), found once, at construction; bit _SPACE marks whitespace. The runtime's isspace()
+  // reads the same table for every byte, in multibyte locales too.
+  static constexpr Class kSpace = _SPACE;
+  [[nodiscard]] Class classOf(char byte) const noexcept {
+    return table_[static_cast<unsigned char>(byte)];
+  }
+  const unsigned short* table_ = __pctype_func();
 #else
   // Elsewhere: isspace() itself, its answer made into the one bit kSpace.
   static constexpr Class kSpace = 1;
