@@ -1,24 +1,30 @@
 #!/usr/bin/env python3
-"""What the distribution's hardening flags cost: the library's own rows of two benchmark builds,
-the bench preset's and the bench-distribution-flags preset's (the flags the packages are built
-with), run alternately, each several times, and compared by their medians (flags / plain: above 1
-the flags cost time). The spread of the plain build between its own runs is the noise to judge
-the ratios by.
+"""What the distribution's hardening flags cost a caller: the library's own rows of the bench
+preset's benchmark binary, run alternately against its own library and against the library of
+the bench-distribution-flags preset (built with the flags the packages are built with, loaded
+in its place through LD_LIBRARY_PATH), each several times, and compared by their medians (flags /
+plain: above 1 the flags cost time). The same benchmark code runs both ways, so only the library
+differs; the spread of the plain runs among themselves is the noise to judge the ratios by.
 
     cmake --workflow --preset bench && cmake --workflow --preset bench-distribution-flags
     taskset -c 8 python3 bench/flags_cost.py [--quick]
 """
+import os
 import statistics
 import sys
 
 import compare
 
-PLAIN = "build/bench/bench/foundation_bench"
-FLAGS = "build/bench-distribution-flags/bench/foundation_bench"
+BINARY = "build/bench/bench/foundation_bench"
+FLAGS_LIBRARY_DIR = "build/bench-distribution-flags/foundation"
 
 
-def library_rows(binary, quick):
-    measured = compare.times(compare.run(binary, quick, ["--benchmark_filter=/library/"]))
+def library_rows(library_dir, quick):
+    if library_dir:
+        os.environ["LD_LIBRARY_PATH"] = os.path.abspath(library_dir)
+    else:
+        os.environ.pop("LD_LIBRARY_PATH", None)
+    measured = compare.times(compare.run(BINARY, quick, ["--benchmark_filter=/library/"]))
     return {key: value for key, value in measured.items() if key[1] == "library"}
 
 
@@ -27,8 +33,8 @@ def main(argv):
     rounds = 1 if quick else 3
     plain_runs, flags_runs = [], []
     for _ in range(rounds):
-        plain_runs.append(library_rows(PLAIN, quick))
-        flags_runs.append(library_rows(FLAGS, quick))
+        plain_runs.append(library_rows(None, quick))
+        flags_runs.append(library_rows(FLAGS_LIBRARY_DIR, quick))
     print("entry | input | plain ns | with flags ns | flags/plain | plain's spread")
     worst = 0.0
     for key in plain_runs[0]:

@@ -38,7 +38,9 @@ class Whitespace {
  private:
   using Class = unsigned;
 
-#if defined(__GLIBC__)
+// FOUNDATION_TRIM_WITH_ISSPACE (the build option of that name) takes the isspace() branch
+// everywhere, so that the portable form is built and tested too.
+#if defined(__GLIBC__) && !defined(FOUNDATION_TRIM_WITH_ISSPACE)
   // glibc: the locale's classification table, found once, at construction; bit _ISspace marks
   // whitespace.
   static constexpr Class kSpace = _ISspace;
@@ -46,7 +48,7 @@ class Whitespace {
     return table_[static_cast<unsigned char>(byte)];
   }
   const unsigned short* table_ = *__ctype_b_loc();
-#elif defined(_WIN32)
+#elif defined(_WIN32) && !defined(FOUNDATION_TRIM_WITH_ISSPACE)
   // The Windows C runtime (msvcrt.dll, the UCRT): the classification table of the locale in force
   // for this thread, which __pctype_func() returns (a thread with a locale of its own gets that
   // one's), found once, at construction; bit _SPACE marks whitespace. The runtime's isspace()
