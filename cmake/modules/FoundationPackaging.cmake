@@ -5,6 +5,17 @@
 # to /usr: `cmake --workflow --preset release`.
 set(FOUNDATION_MAINTAINER "foundation authors <foundation@example.org>")
 
+# What every package shares: its name, vendor and version; stripped binaries; the runtime and
+# development components.
+set(CPACK_PACKAGE_NAME foundation)
+set(CPACK_PACKAGE_VENDOR "foundation authors")
+set(CPACK_PACKAGE_CONTACT "${FOUNDATION_MAINTAINER}")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_FILE_NAME "${CPACK_PACKAGE_NAME}-${PROJECT_VERSION}-${CMAKE_SYSTEM_NAME}")
+set(CPACK_SOURCE_GENERATOR "")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_COMPONENTS_ALL runtime development)
+
 # Windows: one .zip of the install tree (the DLL in bin/, the import library, the headers, the
 # CMake package and the .pc file), unpacked wherever a MinGW-w64 project wants it. The Debian
 # packages, their symbols file and changelog are left out: they describe ELF libraries installed
@@ -13,15 +24,8 @@ if(WIN32)
   message(STATUS "foundation: no Debian packages from a Windows build (they hold ELF libraries "
     "for Debian's directories, and their symbols file is read from an ELF symbol table); "
     "cpack makes the .zip instead")
-  set(CPACK_PACKAGE_NAME foundation)
-  set(CPACK_PACKAGE_VENDOR "foundation authors")
-  set(CPACK_PACKAGE_CONTACT "${FOUNDATION_MAINTAINER}")
-  set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-  set(CPACK_PACKAGE_FILE_NAME "${CPACK_PACKAGE_NAME}-${PROJECT_VERSION}-${CMAKE_SYSTEM_NAME}-${CMAKE_SYSTEM_PROCESSOR}")
-  set(CPACK_SOURCE_GENERATOR "")
+  string(APPEND CPACK_PACKAGE_FILE_NAME "-${CMAKE_SYSTEM_PROCESSOR}")
   set(CPACK_GENERATOR ZIP)
-  set(CPACK_STRIP_FILES ON)
-  set(CPACK_COMPONENTS_ALL runtime development)
   include(CPack)
   return()
 endif()
@@ -118,15 +122,7 @@ endif()
 set(CPACK_FOUNDATION_SOURCE_DATE_EPOCH ${source_date_epoch})
 message(STATUS "packages dated ${source_date_epoch}, from ${source_date_origin}")
 
-set(CPACK_PACKAGE_NAME foundation)
-set(CPACK_PACKAGE_VENDOR "foundation authors")
-set(CPACK_PACKAGE_CONTACT "${FOUNDATION_MAINTAINER}")
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_FILE_NAME "${CPACK_PACKAGE_NAME}-${PROJECT_VERSION}-${CMAKE_SYSTEM_NAME}")
-set(CPACK_SOURCE_GENERATOR "")
 set(CPACK_GENERATOR TGZ DEB)
-set(CPACK_STRIP_FILES ON)
-set(CPACK_COMPONENTS_ALL runtime development)
 # Settings per generator (the .deb's prefix, the refusal of a cross build's .deb).
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/FoundationCPackGenerators.cmake)
 set(CPACK_FOUNDATION_CROSSCOMPILING ${CMAKE_CROSSCOMPILING})
