@@ -8,9 +8,9 @@
 #
 #   foundation_add_probe(<target> <source>)
 #       an object library compiled like the library's own sources, never linked
-#   foundation_generate_build_config(<library target> <generated include dir>)
-#       records the settings in <dir>/foundation/build_config.h, <binary dir>/foundation.pc and
-#       <binary dir>/foundationStandardLibrary.cmake at build time
+#   foundation_generate_build_config(<library target> HEADER <file> USAGE <file> PC <file>)
+#       records the settings at build time in the header (foundation/build_config.h), in what the
+#       CMake package adds for consumers (USAGE) and in the .pc file
 #   foundation_read_build_settings(<object file> <prefix>)       (also in -P scripts)
 #       sets <prefix>_STDLIB (1 libstdc++, 2 libc++, 0 other), <prefix>_CXX11_ABI,
 #       <prefix>_LIBCPP_ABI_VERSION, <prefix>_LIBCPP_ALTERNATE_STRING_LAYOUT,
@@ -67,18 +67,19 @@ function(foundation_add_probe target source)
   set_target_properties(${target} PROPERTIES INTERPROCEDURAL_OPTIMIZATION OFF)
 endfunction()
 
-function(foundation_generate_build_config library include_dir)
+function(foundation_generate_build_config library)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "HEADER;USAGE;PC" "")
   foundation_add_probe(foundation_build_settings ${FOUNDATION_BUILD_SETTINGS_PROBE})
-  set(header ${include_dir}/foundation/build_config.h)
-  set(usage ${CMAKE_CURRENT_BINARY_DIR}/foundationStandardLibrary.cmake)
-  set(pc_template ${CMAKE_CURRENT_BINARY_DIR}/foundation.pc.in)
+  set(header ${arg_HEADER})
+  set(usage ${arg_USAGE})
+  set(pc_template ${arg_PC}.in)
   set(script ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../scripts/generate_build_config.cmake)
   configure_file(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/foundation.pc.in ${pc_template} @ONLY)
-  add_custom_command(OUTPUT ${header} ${usage} ${CMAKE_CURRENT_BINARY_DIR}/foundation.pc
+  add_custom_command(OUTPUT ${header} ${usage} ${arg_PC}
     COMMAND ${CMAKE_COMMAND} -DPROBE=$<TARGET_OBJECTS:foundation_build_settings>
       -DTEMPLATE=${CMAKE_CURRENT_FUNCTION_LIST_DIR}/build_config.h.in -DOUTPUT=${header}
       -DVERSION=${PROJECT_VERSION} -DUSAGE=${usage}
-      -DPC_TEMPLATE=${pc_template} -DPC=${CMAKE_CURRENT_BINARY_DIR}/foundation.pc
+      -DPC_TEMPLATE=${pc_template} -DPC=${arg_PC}
       -P ${script}
     DEPENDS foundation_build_settings $<TARGET_OBJECTS:foundation_build_settings>
       ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/build_config.h.in ${CMAKE_CURRENT_FUNCTION_LIST_FILE}
