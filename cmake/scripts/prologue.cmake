@@ -3,6 +3,10 @@
 #   foundation_require(VAR...)                  stops unless each -DVAR=... was given
 #   foundation_run(<out> <program> <args>...)   <out> is what the program printed; stops if it fails
 #   foundation_list_lines(<out> <text>)         the non-empty lines of <text>, as a list
+# A check prints one line when it passes, and stops with its own message when it does not.
+# A -P script runs without a project, so it sets the policies of the CMake versions it is written
+# for (the list commands keep empty elements, as the project's own code expects).
+cmake_policy(VERSION 3.20...3.25)
 list(APPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR}/../modules)
 get_filename_component(foundation_script_name "${CMAKE_SCRIPT_MODE_FILE}" NAME)
 
