@@ -57,13 +57,14 @@ if(CMAKE_SCRIPT_MODE_FILE)
   return()  # a -P script needs only the reading functions
 endif()
 
-# A probe: an object compiled like the library's own sources (their options and definitions,
-# whatever set them), without link-time optimisation so that its object file holds plain data
-# and symbols; read by the build, never linked.
+# A probe: an object compiled like the library's own sources (their options, definitions and
+# language standard, whatever set them), without link-time optimisation so that its object file
+# holds plain data and symbols; read by the build, never linked.
 function(foundation_add_probe target source)
   add_library(${target} OBJECT ${source})
   target_compile_options(${target} PRIVATE $<TARGET_PROPERTY:foundation,COMPILE_OPTIONS> -fno-lto)
   target_compile_definitions(${target} PRIVATE $<TARGET_PROPERTY:foundation,COMPILE_DEFINITIONS>)
+  target_compile_features(${target} PRIVATE $<TARGET_PROPERTY:foundation,COMPILE_FEATURES>)
   set_target_properties(${target} PROPERTIES INTERPROCEDURAL_OPTIMIZATION OFF)
 endfunction()
 

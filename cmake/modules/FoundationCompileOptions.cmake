@@ -1,4 +1,5 @@
 # The compile options of this project's targets:
+#   foundation_default_cxx_standard(<n>)       C++<n> where the builder names no standard
 #   foundation_set_warnings(<target>)          the warning set; -Werror with FOUNDATION_WARNINGS_AS_ERRORS
 #   foundation_use_precise_floating_point(TARGETS <t>... SOURCES <s>...)
 #                                              every float step rounded to its own type
@@ -7,6 +8,46 @@
 option(FOUNDATION_WARNINGS_AS_ERRORS "Treat compiler warnings as errors" OFF)
 option(FOUNDATION_DISTRIBUTION_FLAGS
   "Build with the distribution's hardening flags (dpkg-buildflags, hardening=+all, where it is installed)" OFF)
+
+# The standard the library and its tests are compiled in: the builder's, as CMAKE_CXX_STANDARD
+# (a -D, a preset, an embedding project's setting) or as a -std= in CMAKE_CXX_FLAGS, which CMake's
+# own standard flag, placed after those flags, would otherwise override; else <default>. A
+# standard below the library's minimum is raised to it by the target's cxx_std_17 requirement.
+macro(foundation_default_cxx_standard default)
+  if(NOT DEFINED CMAKE_CXX_STANDARD)
+    set(CMAKE_CXX_STANDARD ${default})
+    if(CMAKE_CXX_FLAGS MATCHES "(^| )-std=(c|gnu)\\+\\+([0-9][0-9a-z])( |$)")
+      set(foundation_standard_extensions ${CMAKE_MATCH_2})
+      # The spellings of the drafts (-std=c++2b) and of the published standards (-std=c++23).
+      set(foundation_standard_names 98 98 03 98 11 11 0x 11 14 14 1y 14 17 17 1z 17 20 20 2a 20
+        23 23 2b 23 26 26 2c 26)
+      list(FIND foundation_standard_names "${CMAKE_MATCH_3}" foundation_standard_index)
+      if(foundation_standard_index GREATER_EQUAL 0)
+        math(EXPR foundation_standard_index "${foundation_standard_index} + 1")
+        list(GET foundation_standard_names ${foundation_standard_index} CMAKE_CXX_STANDARD)
+        if(NOT DEFINED CMAKE_CXX_EXTENSIONS AND foundation_standard_extensions STREQUAL "gnu")
+          set(CMAKE_CXX_EXTENSIONS ON)
+        endif()
+      endif()
+    endif()
+  endif()
+  set(CMAKE_CXX_STANDARD_REQUIRED ON)
+  if(NOT DEFINED CMAKE_CXX_EXTENSIONS)
+    set(CMAKE_CXX_EXTENSIONS OFF)
+  endif()
+  # What the library is really compiled in (FOUNDATION_CXX_STANDARD), and that standard's flag
+  # (FOUNDATION_CXX_STANDARD_FLAG) for the compiles the tests run themselves.
+  set(FOUNDATION_CXX_STANDARD ${CMAKE_CXX_STANDARD})
+  if(CMAKE_CXX_STANDARD MATCHES "^(98|11|14)$")
+    set(FOUNDATION_CXX_STANDARD 17)
+  endif()
+  if(CMAKE_CXX_EXTENSIONS)
+    set(FOUNDATION_CXX_STANDARD_FLAG ${CMAKE_CXX${FOUNDATION_CXX_STANDARD}_EXTENSION_COMPILE_OPTION})
+  else()
+    set(FOUNDATION_CXX_STANDARD_FLAG ${CMAKE_CXX${FOUNDATION_CXX_STANDARD}_STANDARD_COMPILE_OPTION})
+  endif()
+  message(STATUS "foundation: C++${FOUNDATION_CXX_STANDARD} (${FOUNDATION_CXX_STANDARD_FLAG})")
+endmacro()
 
 function(foundation_set_warnings target)
   target_compile_options(${target} PRIVATE
