@@ -102,6 +102,20 @@ TEST_F(StringAlgorithmTest, TableOfCases) {
   for (const TrimCase& c : cases) {
     expectTrims(c.input, c.left, c.right, c.both, c.name);
   }
+  // Strings of whitespace only, long enough for every block scan: one blank repeated, the six
+  // mixed, and the six with a run of one blank in the middle. Each form leaves nothing.
+  for (const std::size_t length : {9, 16, 17, 63, 64, 65, 100, 128, 129, 257, 1000, 4097}) {
+    std::string mixed;
+    while (mixed.size() < length) {
+      mixed += " \t\n\v\f\r";
+    }
+    mixed.resize(length);
+    std::string withRepeats = mixed;
+    withRepeats.replace(length / 3, length / 3, length / 3, '\n');
+    for (const std::string& blanks : {std::string(length, ' '), mixed, withRepeats}) {
+      expectTrims(blanks, "", "", "", std::to_string(length) + " bytes of whitespace only");
+    }
+  }
 }
 
 // Expected results for one byte, by the plain rule: isspace of the byte as unsigned char.
@@ -382,6 +396,10 @@ TEST_F(StringAlgorithmTest, InPlaceFormsKeepStorageAndNeverAllocate) {
       const foundation_test::AllocationCount allocations;
       form(s);
       EXPECT_EQ(allocations.sinceStart(), 0) << name;
+      const foundation_test::TrimmedByRule expected = foundation_test::trimByRule(input);
+      EXPECT_EQ(s, form == sa::ltrim ? expected.left : form == sa::rtrim ? expected.right
+                                                                         : expected.both)
+          << name;
       EXPECT_EQ(s.capacity(), capacity) << name;
       EXPECT_EQ(s.data(), data) << name;
       EXPECT_EQ(s.c_str()[s.size()], '\0') << name;
