@@ -1,0 +1,40 @@
+# Runs COMMAND ('|'-separated) where the library is installed in the system's own paths: its
+# Debian packages, or any of its files under /usr or /usr/local. Where none of it is, the command
+# cannot test anything, so it is not run: the script says why, after the word SKIPPED that the
+# test's SKIP_REGULAR_EXPRESSION matches. Where it is installed but broken, the command fails.
+#   cmake "-DCOMMAND=ctest|--build-and-test|..." -P run_if_installed.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/prologue.cmake)
+foundation_require(COMMAND)
+string(REPLACE "|" ";" command "${COMMAND}")
+
+set(installed)
+find_program(DPKG_QUERY dpkg-query)
+if(DPKG_QUERY)
+  foreach(package libfoundation1 libfoundation-dev)
+    execute_process(COMMAND "${DPKG_QUERY}" -W -f=\${Status} ${package}
+      OUTPUT_VARIABLE status ERROR_QUIET)
+    if(status MATCHES "install ok installed")
+      list(APPEND installed "the package ${package}")
+    endif()
+  endforeach()
+endif()
+foreach(prefix /usr /usr/local)
+  file(GLOB traces LIST_DIRECTORIES true
+    ${prefix}/include/foundation ${prefix}/lib/libfoundation.so* ${prefix}/lib/*/libfoundation.so*
+    ${prefix}/lib/cmake/foundation ${prefix}/lib/*/cmake/foundation
+    ${prefix}/lib/pkgconfig/foundation.pc ${prefix}/lib/*/pkgconfig/foundation.pc)
+  list(APPEND installed ${traces})
+endforeach()
+if(NOT installed)
+  message(STATUS "SKIPPED: foundation is not installed in the system's paths (neither its Debian "
+    "packages nor any of its files under /usr or /usr/local), so a consumer of the installed "
+    "library has nothing to use here; .ci/debian-packages installs the packages and runs these "
+    "tests (ctest -L installed)")
+  return()
+endif()
+list(GET installed 0 first)
+message(STATUS "foundation is installed (${first}): running the consumer")
+execute_process(COMMAND ${command} RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "the consumer of the installed library failed (${result})")
+endif()
