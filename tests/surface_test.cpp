@@ -1,11 +1,13 @@
 // A caller that includes the four public headers and links the library reaches every exported
-// entry, and each one it reaches lives in the library itself.
+// entry that foundation/entries.txt lists, and each one it reaches lives in the library itself.
 #include <foundation/float_compare.h>
 #include <foundation/scope_executor.h>
 #include <foundation/string_algorithm.h>
 #include <foundation/switch.h>
 
 #include <gtest/gtest.h>
+
+#include "listed_entries.h"  // kListedEntries, generated from foundation/entries.txt
 
 #if defined(_WIN32)
 #include <windows.h>
@@ -15,6 +17,8 @@
 
 #include <cstring>
 #include <functional>
+#include <iterator>
+#include <set>
 #include <string>
 #include <typeinfo>
 #include <utility>
@@ -84,38 +88,82 @@ TEST(Surface, EveryEntryIsCalledAndLivesInTheLibrary) {
   }
   EXPECT_EQ(runs, 2);
 
-  // Where each entry lives.
+  // Where each entry lives. Every entry of foundation/entries.txt (kListedEntries) has a row here,
+  // and every row is listed there: a row by its address, as a caller takes it through the
+  // headers, or by its linkage name, for the constructors, the destructor and the defaulted
+  // Switch assignments, which have no address a caller can take, or one the caller's own inline
+  // copy would answer.
   const std::string library =
       objectHolding(addressOf(static_cast<bool (*)(double) noexcept>(uf::isZero)));
   ASSERT_NE(library.find(kLibraryName), std::string::npos) << library;
   using InPlace = void (*)(std::string&) noexcept;
   using Copying = std::string (*)(const std::string&);
-  const void* entries[] = {
-      addressOf(static_cast<bool (*)(float, float) noexcept>(uf::isEqual)),
-      addressOf(static_cast<bool (*)(double, double) noexcept>(uf::isEqual)),
-      addressOf(static_cast<bool (*)(long double, long double) noexcept>(uf::isEqual)),
-      addressOf(static_cast<bool (*)(float) noexcept>(uf::isZero)),
-      addressOf(static_cast<bool (*)(long double) noexcept>(uf::isZero)),
-      addressOf(static_cast<InPlace>(sa::ltrim)),
-      addressOf(static_cast<InPlace>(sa::rtrim)),
-      addressOf(static_cast<InPlace>(sa::trim)),
-      addressOf(static_cast<Copying>(sa::trim)),
-      addressOf(&uf::Switch::isOn),
-      addressOf(&uf::Switch::operator bool),
-      addressOf(&uf::Switch::flipOn),
-      addressOf(&uf::Switch::flipOff),
-      addressOf(&uf::Switch::toggle),
+  const std::pair<std::string, const void*> byAddress[] = {
+      {"ulx::foundation::isEqual(float, float)",
+       addressOf(static_cast<bool (*)(float, float) noexcept>(uf::isEqual))},
+      {"ulx::foundation::isEqual(double, double)",
+       addressOf(static_cast<bool (*)(double, double) noexcept>(uf::isEqual))},
+      {"ulx::foundation::isEqual(long double, long double)",
+       addressOf(static_cast<bool (*)(long double, long double) noexcept>(uf::isEqual))},
+      {"ulx::foundation::isZero(float)", addressOf(static_cast<bool (*)(float) noexcept>(uf::isZero))},
+      {"ulx::foundation::isZero(double)",
+       addressOf(static_cast<bool (*)(double) noexcept>(uf::isZero))},
+      {"ulx::foundation::isZero(long double)",
+       addressOf(static_cast<bool (*)(long double) noexcept>(uf::isZero))},
+      {"ulx::foundation::string_algorithm::ltrim(std::string&)",
+       addressOf(static_cast<InPlace>(sa::ltrim))},
+      {"ulx::foundation::string_algorithm::rtrim(std::string&)",
+       addressOf(static_cast<InPlace>(sa::rtrim))},
+      {"ulx::foundation::string_algorithm::trim(std::string&)",
+       addressOf(static_cast<InPlace>(sa::trim))},
+      {"ulx::foundation::string_algorithm::trim(std::string const&)",
+       addressOf(static_cast<Copying>(sa::trim))},
+      {"ulx::foundation::Switch::isOn() const", addressOf(&uf::Switch::isOn)},
+      {"ulx::foundation::Switch::operator bool() const", addressOf(&uf::Switch::operator bool)},
+      {"ulx::foundation::Switch::flipOn()", addressOf(&uf::Switch::flipOn)},
+      {"ulx::foundation::Switch::flipOff()", addressOf(&uf::Switch::flipOff)},
+      {"ulx::foundation::Switch::toggle()", addressOf(&uf::Switch::toggle)},
   };
-  for (const void* entry : entries) {
-    EXPECT_EQ(objectHolding(entry), library);
-  }
-
-  // Constructors, the destructor and the defaulted Switch assignments have no address a caller
-  // can take through the headers, or one the caller's own inline copy would answer: look them up
-  // by their linkage names in the library (its export table, on Windows).
   // The constructor's parameter is mangled as the standard library spells std::function
   // (St8functionIFvvEE in libstdc++, NSt3__18functionIFvvEEE in libc++): typeid says which.
   const std::string functionType = typeid(std::function<void()>).name();
+  const std::pair<std::string, std::string> byLinkageName[] = {
+      {"ulx::foundation::Switch::Switch(ulx::foundation::SwitchStates)",
+       "_ZN3ulx10foundation6SwitchC1ENS0_12SwitchStatesE"},
+      {"ulx::foundation::Switch::operator=(ulx::foundation::Switch const&)",
+       "_ZN3ulx10foundation6SwitchaSERKS1_"},
+      {"ulx::foundation::Switch::operator=(ulx::foundation::Switch&&)",
+       "_ZN3ulx10foundation6SwitchaSEOS1_"},
+      {"ulx::foundation::ScopeExecutor::ScopeExecutor(std::function<void ()>)",
+       "_ZN3ulx10foundation13ScopeExecutorC1E" + functionType},
+      {"ulx::foundation::ScopeExecutor::ScopeExecutor(ulx::foundation::ScopeExecutor const&)",
+       "_ZN3ulx10foundation13ScopeExecutorC1ERKS1_"},
+      {"ulx::foundation::ScopeExecutor::~ScopeExecutor()",
+       "_ZN3ulx10foundation13ScopeExecutorD1Ev"},
+      {"ulx::foundation::ScopeExecutor::operator=(ulx::foundation::ScopeExecutor const&)",
+       "_ZN3ulx10foundation13ScopeExecutoraSERKS1_"},
+  };
+
+  std::set<std::string> rows;
+  for (const auto& [entry, address] : byAddress) {
+    EXPECT_TRUE(rows.insert(entry).second) << "two rows for " << entry;
+  }
+  for (const auto& [entry, name] : byLinkageName) {
+    EXPECT_TRUE(rows.insert(entry).second) << "two rows for " << entry;
+  }
+  const std::set<std::string> listed(std::begin(kListedEntries), std::end(kListedEntries));
+  for (const std::string& entry : listed) {
+    EXPECT_EQ(rows.count(entry), 1U) << "foundation/entries.txt lists " << entry
+                                     << ", which this test does not reach";
+  }
+  for (const std::string& entry : rows) {
+    EXPECT_EQ(listed.count(entry), 1U) << "this test reaches " << entry
+                                       << ", which foundation/entries.txt does not list";
+  }
+
+  for (const auto& [entry, address] : byAddress) {
+    EXPECT_EQ(objectHolding(address), library) << entry;
+  }
 #if defined(_WIN32)
   HMODULE handle = GetModuleHandleA(library.c_str());  // loaded already: this program links it
   ASSERT_NE(handle, nullptr) << "GetModuleHandle failed: " << GetLastError();
@@ -129,18 +177,10 @@ TEST(Surface, EveryEntryIsCalledAndLivesInTheLibrary) {
     return dlsym(handle, name.c_str());
   };
 #endif
-  for (const std::string& name : {
-           std::string("_ZN3ulx10foundation6SwitchC1ENS0_12SwitchStatesE"),
-           std::string("_ZN3ulx10foundation6SwitchaSERKS1_"),
-           std::string("_ZN3ulx10foundation6SwitchaSEOS1_"),
-           "_ZN3ulx10foundation13ScopeExecutorC1E" + functionType,
-           std::string("_ZN3ulx10foundation13ScopeExecutorC1ERKS1_"),
-           std::string("_ZN3ulx10foundation13ScopeExecutorD1Ev"),
-           std::string("_ZN3ulx10foundation13ScopeExecutoraSERKS1_"),
-       }) {
+  for (const auto& [entry, name] : byLinkageName) {
     const void* symbol = lookUp(name);
-    ASSERT_NE(symbol, nullptr) << name;
-    EXPECT_EQ(objectHolding(symbol), library) << name;
+    ASSERT_NE(symbol, nullptr) << entry << ": no " << name;
+    EXPECT_EQ(objectHolding(symbol), library) << entry;
   }
 #if !defined(_WIN32)
   dlclose(handle);

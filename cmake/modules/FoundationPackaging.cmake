@@ -5,13 +5,13 @@
 # to /usr: `cmake --workflow --preset release`.
 set(FOUNDATION_MAINTAINER "foundation authors <foundation@example.org>")
 
-# What every package shares: its name, vendor and version; stripped binaries; the runtime and
-# development components.
+# What every package shares: its name, vendor and version (a release's own, or a snapshot's:
+# FoundationVersion.cmake); stripped binaries; the runtime and development components.
 set(CPACK_PACKAGE_NAME foundation)
 set(CPACK_PACKAGE_VENDOR "foundation authors")
 set(CPACK_PACKAGE_CONTACT "${FOUNDATION_MAINTAINER}")
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_FILE_NAME "${CPACK_PACKAGE_NAME}-${PROJECT_VERSION}-${CMAKE_SYSTEM_NAME}")
+set(CPACK_PACKAGE_VERSION ${FOUNDATION_PACKAGE_VERSION})
+set(CPACK_PACKAGE_FILE_NAME "${CPACK_PACKAGE_NAME}-${FOUNDATION_PACKAGE_VERSION}-${CMAKE_SYSTEM_NAME}")
 set(CPACK_SOURCE_GENERATOR "")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_COMPONENTS_ALL runtime development)
@@ -32,15 +32,15 @@ endif()
 set(debian_dir ${PROJECT_BINARY_DIR}/debian)
 set(scripts ${CMAKE_CURRENT_LIST_DIR}/../scripts)
 set(debian_data ${CMAKE_CURRENT_LIST_DIR}/../debian)
-set(soname libfoundation.so.${PROJECT_VERSION_MAJOR})
 set(runtime_package libfoundation${PROJECT_VERSION_MAJOR})
 set(development_package libfoundation-dev)
 
-# Each package's /usr/share/doc: the copyright file and the changelog made from CHANGELOG.md.
+# Each package's /usr/share/doc: the copyright file and the changelog made from CHANGELOG.md, whose
+# top section (a snapshot's "Unreleased", or a release not yet dated) is this build's version.
 execute_process(COMMAND ${CMAKE_COMMAND} -DCHANGELOG=${PROJECT_SOURCE_DIR}/CHANGELOG.md
   -DSOURCE=foundation "-DMAINTAINER=${FOUNDATION_MAINTAINER}" -DOUTPUT=${debian_dir}/changelog
+  -DTOP_VERSION=${FOUNDATION_PACKAGE_VERSION} -DTOP_DATE=${FOUNDATION_CHANGELOG_TOP_DATE}
   -P ${scripts}/debian_changelog.cmake COMMAND_ERROR_IS_FATAL ANY)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/CHANGELOG.md)
 find_program(FOUNDATION_GZIP gzip REQUIRED)
 add_custom_command(OUTPUT ${debian_dir}/changelog.gz
   COMMAND ${FOUNDATION_GZIP} -9n --stdout ${debian_dir}/changelog > ${debian_dir}/changelog.gz
@@ -60,67 +60,34 @@ install(FILES ${PROJECT_SOURCE_DIR}/examples/consumer/CMakeLists.txt
   DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${development_package}/examples/consumer
   COMPONENT development)
 
-# The runtime package's control files: shlibs and symbols for packages built against it (any
-# later 1.x satisfies them), and the ldconfig trigger instead of maintainer scripts. The symbols
-# file is written from the built library once its exported entries are checked to be exactly
-# the listed 22: a missing or extra entry fails the build.
-file(CONFIGURE OUTPUT ${debian_dir}/shlibs
-  CONTENT "libfoundation ${PROJECT_VERSION_MAJOR} ${runtime_package} (>= ${PROJECT_VERSION})\n")
+# The runtime package's control files: symbols and shlibs for packages built against it, and the
+# ldconfig trigger instead of maintainer scripts. They are written from the built library once its
+# exported entries are checked to be exactly those of foundation/entries.txt (a missing or extra
+# entry fails the build), each symbol with the release that brought its entry.
 configure_file(${debian_data}/triggers ${debian_dir}/triggers COPYONLY)
-add_custom_command(OUTPUT ${debian_dir}/symbols
+set(spellings $<TARGET_OBJECTS:foundation_export_spellings>)
+add_custom_command(OUTPUT ${debian_dir}/symbols ${debian_dir}/shlibs
   COMMAND ${CMAKE_COMMAND} -DNM=${CMAKE_NM} -DLIBRARY=$<TARGET_FILE:foundation>
-    -DEXPECTED=${PROJECT_SOURCE_DIR}/tests/exported_symbols.txt
-    -DSPELLINGS=$<TARGET_OBJECTS:foundation_export_spellings> -P ${scripts}/check_exports.cmake
+    -DENTRIES=${FOUNDATION_ENTRIES} -DSPELLINGS=${spellings} -P ${scripts}/check_exports.cmake
   COMMAND ${CMAKE_COMMAND} -DNM=${CMAKE_NM} -DLIBRARY=$<TARGET_FILE:foundation>
-    -DSYMBOLS_FILE=${debian_dir}/symbols -DSONAME=${soname} -DPACKAGE=${runtime_package}
-    -DPACKAGE_DEV=${development_package} -DVERSION=${PROJECT_VERSION}
+    -DENTRIES=${FOUNDATION_ENTRIES} -DSPELLINGS=${spellings}
+    -DSYMBOLS_FILE=${debian_dir}/symbols -DSHLIBS_FILE=${debian_dir}/shlibs -DSONAME=$<TARGET_SONAME_FILE_NAME:foundation>
+    -DPACKAGE=${runtime_package} -DPACKAGE_DEV=${development_package}
+    -DRELEASE=${PROJECT_VERSION} -DVERSION=${FOUNDATION_PACKAGE_VERSION}
     -P ${scripts}/debian_symbols.cmake
-  DEPENDS foundation foundation_export_spellings $<TARGET_OBJECTS:foundation_export_spellings>
-    ${PROJECT_SOURCE_DIR}/tests/exported_symbols.txt ${scripts}/check_exports.cmake
-    ${scripts}/debian_symbols.cmake
-  COMMENT "Checking the exported entries and writing the Debian symbols file")
+  DEPENDS foundation foundation_export_spellings ${spellings} ${FOUNDATION_ENTRIES}
+    ${scripts}/check_exports.cmake ${scripts}/debian_symbols.cmake
+    ${CMAKE_CURRENT_LIST_DIR}/FoundationEntries.cmake
+  COMMENT "Checking the exported entries and writing the Debian symbols and shlibs files")
 add_custom_target(foundation_debian_files ALL
-  DEPENDS ${debian_dir}/symbols ${debian_dir}/changelog.gz)
+  DEPENDS ${debian_dir}/symbols ${debian_dir}/shlibs ${debian_dir}/changelog.gz)
 
 # Reproducible packages: two builds of one commit give the same bytes, whatever their directory,
-# umask, time zone or locale. Every file in them carries one fixed time, SOURCE_DATE_EPOCH: the
-# builder's own if set, else the last commit's date in a git checkout, else the date of
-# CHANGELOG.md's latest entry (a source export); CPack and dpkg-deb both honour it.
+# umask, time zone or locale. Every file in them carries one fixed time,
+# FOUNDATION_SOURCE_DATE_EPOCH (FoundationVersion.cmake), which CPack and dpkg-deb both honour.
 # Directories get one mode (files get theirs from install()), and the changelog is compressed
 # without a name or time (gzip -n).
-if(DEFINED ENV{SOURCE_DATE_EPOCH})
-  set(source_date_epoch $ENV{SOURCE_DATE_EPOCH})
-  set(source_date_origin "the builder's SOURCE_DATE_EPOCH")
-else()
-  find_package(Git QUIET)
-  if(GIT_FOUND AND EXISTS ${PROJECT_SOURCE_DIR}/.git)
-    execute_process(COMMAND ${GIT_EXECUTABLE} log -1 --format=%ct
-      WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} OUTPUT_VARIABLE source_date_epoch
-      OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE git_result ERROR_QUIET)
-  endif()
-  if(GIT_FOUND AND git_result EQUAL 0 AND source_date_epoch MATCHES "^[0-9]+$")
-    set(source_date_origin "the last commit's date")
-  else()
-    file(STRINGS ${PROJECT_SOURCE_DIR}/CHANGELOG.md latest REGEX "^## [^ ]+ - [0-9-]+$" LIMIT_COUNT 1)
-    string(REGEX MATCH "([0-9][0-9][0-9][0-9])-([0-9][0-9])-([0-9][0-9])$" latest "${latest}")
-    # Days since 1970-01-01 of a civil date (the proleptic Gregorian calendar).
-    math(EXPR year "${CMAKE_MATCH_1}")
-    math(EXPR month "${CMAKE_MATCH_2}")
-    math(EXPR day "${CMAKE_MATCH_3}")
-    if(month LESS_EQUAL 2)
-      math(EXPR year "${year} - 1")
-    endif()
-    math(EXPR era "${year} / 400")
-    math(EXPR year_of_era "${year} - ${era} * 400")
-    math(EXPR shifted_month "(${month} + 9) % 12")
-    math(EXPR day_of_year "(153 * ${shifted_month} + 2) / 5 + ${day} - 1")
-    math(EXPR day_of_era "${year_of_era} * 365 + ${year_of_era} / 4 - ${year_of_era} / 100 + ${day_of_year}")
-    math(EXPR source_date_epoch "(${era} * 146097 + ${day_of_era} - 719468) * 86400")
-    set(source_date_origin "CHANGELOG.md's latest entry, ${latest}")
-  endif()
-endif()
-set(CPACK_FOUNDATION_SOURCE_DATE_EPOCH ${source_date_epoch})
-message(STATUS "packages dated ${source_date_epoch}, from ${source_date_origin}")
+set(CPACK_FOUNDATION_SOURCE_DATE_EPOCH ${FOUNDATION_SOURCE_DATE_EPOCH})
 
 set(CPACK_GENERATOR TGZ DEB)
 # Settings per generator (the .deb's prefix, the refusal of a cross build's .deb).
@@ -166,7 +133,7 @@ This package contains the shared library.")
 
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME ${development_package})
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)
-set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_DEPENDS "${runtime_package} (= ${PROJECT_VERSION})")
+set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_DEPENDS "${runtime_package} (= ${FOUNDATION_PACKAGE_VERSION})")
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_CONFLICTS foundation)
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_REPLACES foundation)
 set(CPACK_COMPONENT_DEVELOPMENT_DESCRIPTION "${package_synopsis} - development files

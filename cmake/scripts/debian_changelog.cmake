@@ -1,8 +1,11 @@
 # Writes the Debian changelog of PACKAGE from CHANGELOG.md: one entry per "## VERSION - DATE"
-# section, one item per "- " bullet (its indented lines continue it).
-#   cmake -DCHANGELOG=CHANGELOG.md -DSOURCE=foundation -DMAINTAINER="..." -DOUTPUT=changelog -P this
+# section, one item per "- " bullet (its indented lines continue it). The top section, when it is
+# "## Unreleased" (a snapshot) or a release not dated yet ("## VERSION"), is the entry of
+# TOP_VERSION, this build's version, dated TOP_DATE (YYYY-MM-DD).
+#   cmake -DCHANGELOG=CHANGELOG.md -DSOURCE=foundation -DMAINTAINER="..." -DOUTPUT=changelog \
+#     -DTOP_VERSION=<version> -DTOP_DATE=<date> -P this
 include(${CMAKE_CURRENT_LIST_DIR}/prologue.cmake)
-foundation_require(CHANGELOG SOURCE MAINTAINER OUTPUT)
+foundation_require(CHANGELOG SOURCE MAINTAINER OUTPUT TOP_VERSION TOP_DATE)
 
 # RFC 2822 date of YYYY-MM-DD at midnight UTC (Zeller's congruence gives the weekday).
 function(rfc2822_date iso out)
@@ -61,10 +64,20 @@ macro(flush_entry)
     string(APPEND text "\n -- ${MAINTAINER}  ${stamp}\n\n")
   endif()
 endmacro()
+set(top ON)
 foreach(line IN LISTS lines)
+  set(next_version "")
   if(line MATCHES "^## ([^ ]+) - ([0-9-]+)$")
     set(next_version "${CMAKE_MATCH_1}")
     set(next_date "${CMAKE_MATCH_2}")
+  elseif(top AND line MATCHES "^## (Unreleased|[0-9]+\\.[0-9]+\\.[0-9]+)$")
+    set(next_version "${TOP_VERSION}")
+    set(next_date "${TOP_DATE}")
+  elseif(line MATCHES "^## ")
+    message(FATAL_ERROR "CHANGELOG.md: '${line}' is not '## VERSION - YYYY-MM-DD'")
+  endif()
+  if(NOT next_version STREQUAL "")
+    set(top OFF)
     flush_entry()
     set(version "${next_version}")
     set(date "${next_date}")
