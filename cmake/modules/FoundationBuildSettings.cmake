@@ -1,10 +1,11 @@
 # The library's ABI-relevant build settings (standard library, its string ABI, the long double
-# format, the Windows C runtime), defined once: build_settings_probe.cpp, compiled exactly like the library's sources,
-# holds them as a line of text, and foundation_read_build_settings() parses that line. Everything
-# that needs a setting reads it from there: the generated foundation/build_config.h, the CMake
-# package's and the .pc file's standard-library flags (scripts/generate_build_config.cmake), and
-# the refusal tests, which compile the same probe with a caller's flags and expect a refusal
-# exactly where its answer differs from the library's (scripts/check_refusal.cmake).
+# format, the Windows C runtime), defined once: build_settings_probe.cpp, compiled exactly like
+# the library's sources, holds them as a line of "name=value" fields, which
+# foundation_read_build_settings() reads by name. Everything that needs a setting reads it from
+# there: the generated foundation/build_config.h, the CMake package's and the .pc file's
+# standard-library flags (scripts/generate_build_config.cmake), and the refusal tests, which
+# compile the same probe with a caller's flags and expect a refusal exactly where its answer
+# differs from the library's (scripts/check_refusal.cmake).
 #
 #   foundation_add_probe(<target> <source>)
 #       an object library compiled like the library's own sources, never linked
@@ -12,40 +13,36 @@
 #       records the settings at build time in the header (foundation/build_config.h), in what the
 #       CMake package adds for consumers (USAGE) and in the .pc file
 #   foundation_read_build_settings(<object file> <prefix>)       (also in -P scripts)
-#       sets <prefix>_STDLIB (1 libstdc++, 2 libc++, 0 other), <prefix>_CXX11_ABI,
-#       <prefix>_LIBCPP_ABI_VERSION, <prefix>_LIBCPP_ALTERNATE_STRING_LAYOUT,
-#       <prefix>_LONG_DOUBLE_SIZE, <prefix>_LONG_DOUBLE_DIGITS, <prefix>_WINDOWS_CRT (1 msvcrt,
-#       2 UCRT, 0 not Windows), <prefix>_MSVCRT_VERSION (MinGW-w64's __MSVCRT_VERSION__, or 0)
+#       for each "name=value" field of the probe's record, sets <prefix>_<NAME> (upper case) to
+#       its value, and <prefix>_SETTINGS to the list of the names: STDLIB (1 libstdc++, 2 libc++,
+#       0 other), CXX11_ABI, LIBCPP_ABI_VERSION, LIBCPP_ALTERNATE_STRING_LAYOUT, LONG_DOUBLE_SIZE,
+#       LONG_DOUBLE_DIGITS, WINDOWS_CRT (1 msvcrt, 2 UCRT, 0 not Windows), MSVCRT_VERSION
+#       (MinGW-w64's __MSVCRT_VERSION__, or 0), as build_settings_probe.cpp defines them
 #   foundation_differing_build_settings(<out> <prefix a> <prefix b>)
 #       the names of the settings in which the two differ
-set(FOUNDATION_BUILD_SETTINGS
-  STDLIB CXX11_ABI LIBCPP_ABI_VERSION LIBCPP_ALTERNATE_STRING_LAYOUT LONG_DOUBLE_SIZE LONG_DOUBLE_DIGITS
-  WINDOWS_CRT MSVCRT_VERSION)
 set(FOUNDATION_BUILD_SETTINGS_PROBE ${CMAKE_CURRENT_LIST_DIR}/build_settings_probe.cpp)
 
 function(foundation_read_build_settings object prefix)
-  file(STRINGS "${object}" line REGEX "foundation-build-settings:.* end")
-  set(pattern "foundation-build-settings: stdlib=([a-z]+) glibcxx_cxx11_abi=([0-9]+) libcpp_abi_version=([0-9]+) libcpp_alternate_string_layout=([01]) long_double_size=([0-9]+) long_double_digits=([0-9]+) windows_crt=([012]) msvcrt_version=(0x[0-9A-Fa-f]+|[0-9]+) end")
-  if(NOT line MATCHES "${pattern}")
+  file(STRINGS "${object}" line REGEX "foundation-build-settings: .* end")
+  if(NOT line MATCHES "foundation-build-settings:(( [a-z0-9_]+=[0-9A-Fa-fx]+)+) end")
     message(FATAL_ERROR "no build settings found in ${object}")
   endif()
-  set(stdlib_codes libstdcxx 1 libcxx 2 other 0)
-  list(FIND stdlib_codes "${CMAKE_MATCH_1}" index)
-  math(EXPR index "${index} + 1")
-  list(GET stdlib_codes ${index} stdlib)
-  set(${prefix}_STDLIB ${stdlib} PARENT_SCOPE)
-  set(position 2)
-  foreach(setting IN LISTS FOUNDATION_BUILD_SETTINGS)
-    if(NOT setting STREQUAL "STDLIB")
-      set(${prefix}_${setting} ${CMAKE_MATCH_${position}} PARENT_SCOPE)
-      math(EXPR position "${position} + 1")
-    endif()
+  string(REGEX MATCHALL "[a-z0-9_]+=[0-9A-Fa-fx]+" fields "${CMAKE_MATCH_1}")
+  set(names)
+  foreach(field IN LISTS fields)
+    string(REGEX MATCH "^([a-z0-9_]+)=(.*)$" field "${field}")
+    string(TOUPPER "${CMAKE_MATCH_1}" name)
+    list(APPEND names ${name})
+    set(${prefix}_${name} "${CMAKE_MATCH_2}" PARENT_SCOPE)
   endforeach()
+  set(${prefix}_SETTINGS "${names}" PARENT_SCOPE)
 endfunction()
 
 function(foundation_differing_build_settings out a b)
+  set(names ${${a}_SETTINGS} ${${b}_SETTINGS})
+  list(REMOVE_DUPLICATES names)
   set(differing)
-  foreach(setting IN LISTS FOUNDATION_BUILD_SETTINGS)
+  foreach(setting IN LISTS names)
     if(NOT "${${a}_${setting}}" STREQUAL "${${b}_${setting}}")
       list(APPEND differing ${setting})
     endif()

@@ -9,12 +9,13 @@
 #define FOUNDATION_PROBE_TEXT(x) #x
 #define FOUNDATION_PROBE_VALUE(x) FOUNDATION_PROBE_TEXT(x)
 
+// The standard library: 1 GNU libstdc++, 2 LLVM libc++, 0 another one.
 #if defined(_LIBCPP_VERSION)
-#define FOUNDATION_PROBE_STDLIB libcxx
+#define FOUNDATION_PROBE_STDLIB 2
 #elif defined(__GLIBCXX__)
-#define FOUNDATION_PROBE_STDLIB libstdcxx
+#define FOUNDATION_PROBE_STDLIB 1
 #else
-#define FOUNDATION_PROBE_STDLIB other
+#define FOUNDATION_PROBE_STDLIB 0
 #endif
 
 #if defined(__GLIBCXX__)
@@ -51,12 +52,14 @@
 #define FOUNDATION_PROBE_MSVCRT_VERSION 0
 #endif
 
+// The record: "name=value" fields, each read by its name (FOUNDATION_BUILT_WITH_<NAME> in
+// build_config.h.in). A setting is one field here and one #define there, nothing else.
 // NOLINTNEXTLINE: the one global of this object, which is read, not linked
 extern const char foundationBuildSettings[];
 const char foundationBuildSettings[] =
     "foundation-build-settings:"
     " stdlib=" FOUNDATION_PROBE_VALUE(FOUNDATION_PROBE_STDLIB)
-    " glibcxx_cxx11_abi=" FOUNDATION_PROBE_VALUE(FOUNDATION_PROBE_CXX11_ABI)
+    " cxx11_abi=" FOUNDATION_PROBE_VALUE(FOUNDATION_PROBE_CXX11_ABI)
     " libcpp_abi_version=" FOUNDATION_PROBE_VALUE(FOUNDATION_PROBE_LIBCPP_ABI)
     " libcpp_alternate_string_layout=" FOUNDATION_PROBE_VALUE(FOUNDATION_PROBE_LIBCPP_ALTERNATE_STRING)
     " long_double_size=" FOUNDATION_PROBE_VALUE(__SIZEOF_LONG_DOUBLE__)

@@ -17,6 +17,18 @@ list(GET version_parts 2 FOUNDATION_VERSION_PATCH)
 math(EXPR FOUNDATION_VERSION
   "${FOUNDATION_VERSION_MAJOR} * 10000 + ${FOUNDATION_VERSION_MINOR} * 100 + ${FOUNDATION_VERSION_PATCH}")
 
+# Every setting the header tests is one the probe records, by the same name.
+file(READ "${TEMPLATE}" template)
+string(REGEX MATCHALL "@FOUNDATION_BUILT_WITH_[A-Z0-9_]+@" used "${template}")
+list(TRANSFORM used REPLACE "^@FOUNDATION_BUILT_WITH_(.*)@$" "\\1")
+list(REMOVE_DUPLICATES used)
+foreach(setting IN LISTS used)
+  if(NOT setting IN_LIST FOUNDATION_BUILT_WITH_SETTINGS)
+    message(FATAL_ERROR "${TEMPLATE} uses the setting ${setting}, which ${PROBE} does not "
+      "record (it has ${FOUNDATION_BUILT_WITH_SETTINGS})")
+  endif()
+endforeach()
+
 # Rewritten only when they change, so that a rebuild does not recompile every caller.
 configure_file("${TEMPLATE}" "${OUTPUT}" @ONLY)
 
