@@ -104,7 +104,8 @@ TEST_F(StringAlgorithmTest, TableOfCases) {
   }
   // Strings of whitespace only, long enough for every block scan: one blank repeated, the six
   // mixed, and the six with a run of one blank in the middle. Each form leaves nothing.
-  for (const std::size_t length : {9, 16, 17, 63, 64, 65, 100, 128, 129, 257, 1000, 4097}) {
+  const std::size_t lengths[] = {9, 16, 17, 63, 64, 65, 100, 128, 129, 257, 1000, 4097};
+  for (const std::size_t length : lengths) {
     std::string mixed;
     while (mixed.size() < length) {
       mixed += " \t\n\v\f\r";

@@ -1,0 +1,1 @@
+int selftestAnswer() { return 0; }

@@ -1,0 +1,3 @@
+int selftestAnswer();
+
+int main() { return selftestAnswer(); }
