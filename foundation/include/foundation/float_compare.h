@@ -33,9 +33,10 @@
 ///
 /// Here t is the tolerance, and "a == b from M" means: when both |a| and |b| are at least M,
 /// isEqual(a, b) is true only if a == b. The long double format depends on the platform: x87
-/// 80-bit on x86-64 and 32-bit x86; IEEE binary128 on aarch64, s390x, and ppc64el with
-/// -mabi=ieeelongdouble; IBM double-double on ppc64el by default (see isEqual(long double, long
-/// double) for why it has no such magnitude); a 64-bit double where long double is double.
+/// 80-bit on x86-64 and 32-bit x86; IEEE binary128 on aarch64, s390x, riscv64, mips64el, and
+/// ppc64el with -mabi=ieeelongdouble; IBM double-double on ppc64el by default (see isEqual(long
+/// double, long double) for why it has no such magnitude); a 64-bit double where long double is
+/// double (armhf, armel, mipsel).
 ///
 /// There is one overload per type and no template. Mixing float and double arguments is
 /// ambiguous in C++: Clang refuses it, and so does GCC with -Wpedantic; GCC without -Wpedantic
@@ -75,8 +76,9 @@ FOUNDATION_EXPORT bool isEqual(double a, double b) noexcept;
 /// When both |a| and |b| are at least this large, neighbouring values are further apart than the
 /// tolerance, and this is a == b:
 /// - x87 80-bit extended (x86-64, 32-bit x86): 2^20 = 1048576;
-/// - IEEE binary128 (aarch64, s390x, ppc64el with -mabi=ieeelongdouble): 2^69, about 5.9e20;
-/// - where long double is a 64-bit double: 512, as for double;
+/// - IEEE binary128 (aarch64, s390x, riscv64, mips64el, ppc64el with -mabi=ieeelongdouble): 2^69,
+///   about 5.9e20;
+/// - where long double is a 64-bit double (armhf, armel, mipsel): 512, as for double;
 /// - IBM double-double (ppc64el by default): no such magnitude. A value there is the sum of two
 ///   doubles, and the low one can be tiny at any size: 2^70 and 2^70 + 2^-60 are two different
 ///   values, and isEqual() of them is true. Only values whose 106 bits are all used are 2^-43 or
@@ -105,12 +107,13 @@ FOUNDATION_EXPORT bool isZero(double x) noexcept;
 /// The window follows that type's spacing around 1:
 /// - x87 80-bit extended (x86-64, 32-bit x86): up to 922337 steps of 2^-63 above 1 and 1844674
 ///   steps of 2^-64 below, x in about [-1.0000001e-13, +1.0000003e-13];
-/// - IEEE binary128 (aarch64, s390x, ppc64el with -mabi=ieeelongdouble): up to
+/// - IEEE binary128 (aarch64, s390x, riscv64, mips64el, ppc64el with -mabi=ieeelongdouble): up to
 ///   0x1C25C26 * 2^44 - 1 steps of 2^-112 above and 0x1C25C26 * 2^45 - 1 steps of 2^-113 below,
 ///   that is |x| < tolerance to within 2^-113;
 /// - IBM double-double (ppc64el by default): 1 + x holds any double x exactly, so the test is
 ///   |x| < tolerance: isZero(9.99e-14L) is true, isZero(1e-13L) is false;
-/// - where long double is a 64-bit double: every result equals the double one.
+/// - where long double is a 64-bit double (armhf, armel, mipsel): every result equals the double
+///   one.
 ///
 /// Infinities and NaN give false.
 FOUNDATION_EXPORT bool isZero(long double x) noexcept;
