@@ -3,9 +3,15 @@
 #   foundation_set_warnings(<target>)          the warning set; -Werror with FOUNDATION_WARNINGS_AS_ERRORS
 #   foundation_use_precise_floating_point(TARGETS <t>... SOURCES <s>...)
 #                                              every float step rounded to its own type
+#   foundation_use_builder_flags()             the builder's standard library, sanitizers and
+#                                              distribution flags, for this directory and below
 #   foundation_use_distribution_flags()        the distribution's hardening flags, for this directory
 #                                              and below (FOUNDATION_DISTRIBUTION_FLAGS)
 option(FOUNDATION_WARNINGS_AS_ERRORS "Treat compiler warnings as errors" OFF)
+set(FOUNDATION_STDLIB "" CACHE STRING
+  "The C++ standard library to build against, with Clang (libc++ or libstdc++); empty: the compiler's own")
+set(FOUNDATION_SANITIZE "" CACHE STRING
+  "Sanitizers to build with, as -fsanitize= takes them (address;undefined, or thread); empty: none")
 option(FOUNDATION_DISTRIBUTION_FLAGS
   "Build with the distribution's hardening flags (dpkg-buildflags, hardening=+all, where it is installed)" OFF)
 
@@ -74,6 +80,43 @@ function(foundation_use_precise_floating_point)
       COMPILE_OPTIONS ${FOUNDATION_PRECISE_FLOATING_POINT_OPTIONS})
   endif()
 endfunction()
+
+# What a builder chooses for the whole build, each setting a flag of its own so that they combine:
+# the standard library (-stdlib=), sanitizers (-fsanitize=, recovering from nothing, with frame
+# pointers for their reports; the fuzz targets always have AddressSanitizer and UBSan, and their
+# library the coverage of -fsanitize=fuzzer-no-link), and the distribution's hardening flags.
+# They go into CMAKE_CXX_FLAGS and the linker flags, which every target and every configure-time
+# check sees. FOUNDATION_NO_UNDEFINED_DEFAULT is off where a sanitizer's runtime lives in the
+# executable (libFuzzer's), so that the library cannot be linked with -z defs.
+macro(foundation_use_builder_flags)
+  set(FOUNDATION_NO_UNDEFINED_DEFAULT ON)
+  set(foundation_sanitizers ${FOUNDATION_SANITIZE})
+  set(foundation_compile_flags "")
+  if(FOUNDATION_BUILD_FUZZERS)
+    list(APPEND foundation_sanitizers address undefined)
+    list(REMOVE_DUPLICATES foundation_sanitizers)
+    string(APPEND foundation_compile_flags " -fsanitize=fuzzer-no-link")
+    set(FOUNDATION_NO_UNDEFINED_DEFAULT OFF)
+  endif()
+  set(foundation_link_flags "")
+  if(FOUNDATION_STDLIB)
+    string(APPEND foundation_compile_flags " -stdlib=${FOUNDATION_STDLIB}")
+    string(APPEND foundation_link_flags " -stdlib=${FOUNDATION_STDLIB}")
+  endif()
+  if(foundation_sanitizers)
+    list(JOIN foundation_sanitizers "," foundation_sanitizer_list)
+    string(APPEND foundation_compile_flags " -O1 -fsanitize=${foundation_sanitizer_list}"
+      " -fno-sanitize-recover=all -fno-omit-frame-pointer")
+    string(APPEND foundation_link_flags " -fsanitize=${foundation_sanitizer_list}")
+  endif()
+  string(APPEND CMAKE_CXX_FLAGS "${foundation_compile_flags}")
+  foreach(foundation_kind EXE SHARED MODULE)
+    string(APPEND CMAKE_${foundation_kind}_LINKER_FLAGS "${foundation_link_flags}")
+  endforeach()
+  if(FOUNDATION_DISTRIBUTION_FLAGS)
+    foundation_use_distribution_flags()
+  endif()
+endmacro()
 
 # A distribution builds its packages with the flags dpkg-buildflags gives (with hardening=+all:
 # the stack protector, _FORTIFY_SOURCE, control-flow protection, full RELRO). They go in front of
