@@ -1,26 +1,5 @@
-# 64-bit Windows, cross-compiled with Debian's MinGW-w64 GCC (the posix thread model, whose
-# libstdc++ has std::thread); the tests run under Wine, as qemu-user runs the other processors.
+# 64-bit Windows, cross-compiled with Debian's MinGW-w64 GCC; the tests run under Wine
+# (cmake/toolchains/mingw-w64.cmake has what the Windows targets share).
 #   cmake --workflow --preset cross-windows
-# Each build tree gets its own Wine prefix, <build>/wine-prefix, made once by the build (the
-# foundation_wine_prefix target); the compiler's runtime DLLs (libstdc++-6.dll, libgcc_s_seh-1.dll,
-# libwinpthread-1.dll) are found through WINEPATH, set by cmake/toolchains/wine-run.sh.
-set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
-set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
-set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
-set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
-set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-
-# Where the compiler's runtime DLLs are: libstdc++ and libgcc beside the compiler's own
-# libraries, winpthread in the target's library directory.
-execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libstdc++-6.dll
-  OUTPUT_VARIABLE foundation_libstdcxx_dll OUTPUT_STRIP_TRAILING_WHITESPACE)
-get_filename_component(foundation_compiler_runtime_dir "${foundation_libstdcxx_dll}" DIRECTORY)
-set(FOUNDATION_WINE_PREFIX ${CMAKE_BINARY_DIR}/wine-prefix)
-set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wine-run.sh
-  --prefix ${FOUNDATION_WINE_PREFIX}
-  --path ${foundation_compiler_runtime_dir} --path /usr/x86_64-w64-mingw32/lib --)
+include(${CMAKE_CURRENT_LIST_DIR}/mingw-w64.cmake)
