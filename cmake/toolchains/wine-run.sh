@@ -20,10 +20,11 @@ done
 case $prefix in /*) ;; *) prefix=$PWD/$prefix ;; esac  # Wine takes absolute prefixes only
 WINEPREFIX=$prefix
 WINEDEBUG=-all
-WINEPATH=$winepath
 WINEDLLOVERRIDES="mscoree,mshtml="  # no offer to install Mono or Gecko into a new prefix
-export WINEPREFIX WINEDEBUG WINEPATH WINEDLLOVERRIDES
-unset DISPLAY WAYLAND_DISPLAY
+export WINEPREFIX WINEDEBUG WINEDLLOVERRIDES
+# WINEPATH is the program's alone: wineboot, which loads Wine's own DLLs of both widths, must not
+# find the target's (the 32-bit zlib1.dll beside i686 winpthread is no DLL for 64-bit user32.dll).
+unset DISPLAY WAYLAND_DISPLAY WINEPATH
 if [ ! -e "$prefix/.initialised" ]; then
   mkdir -p "$(dirname "$prefix")"
   (
@@ -35,4 +36,18 @@ if [ ! -e "$prefix/.initialised" ]; then
     fi
   ) 9>"$prefix.lock"
 fi
+# A 32-bit program in a 64-bit prefix made without Wine's 32-bit part (Debian's wine32:i386) is
+# not run at all, yet Wine exits 0 and, with no debug channel, prints nothing: a test would pass.
+# The PE header's magic, 0x10b, marks a 32-bit image.
+if [ -f "$1" ] && [ -d "$prefix/drive_c/windows/syswow64" ] &&
+    [ ! -e "$prefix/drive_c/windows/syswow64/ntdll.dll" ]; then
+  header=$(od -An -tu4 -j60 -N4 "$1" | tr -d ' ')
+  if [ "$(od -An -tx1 -j$((header + 24)) -N2 "$1" | tr -d ' ')" = 0b01 ]; then
+    echo "wine-run.sh: $1 is a 32-bit program, which this Wine prefix cannot run: its" \
+      "syswow64 has no 32-bit DLLs (install Wine's 32-bit part, then remove $prefix)" >&2
+    exit 1
+  fi
+fi
+WINEPATH=$winepath
+export WINEPATH
 exec wine "$@"
