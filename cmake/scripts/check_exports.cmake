@@ -20,7 +20,9 @@ if(DEFINED OBJDUMP)
   endif()
   string(REGEX MATCHALL "\\[ *[0-9]+\\] [^\n]+" rows "${CMAKE_MATCH_1}")
   list(TRANSFORM rows REPLACE "^\\[ *[0-9]+\\] " "")
-  foundation_run(demangled "${CXXFILT}" ${rows})
+  # An export's name is the name as the compiler mangled it, without the leading underscore that a
+  # 32-bit x86 image adds to its symbols, and which that target's c++filt takes off by default.
+  foundation_run(demangled "${CXXFILT}" --no-strip-underscore ${rows})
   foundation_list_lines(exported "${demangled}")
 else()
   foundation_run(nm_output "${NM}" -D -C --defined-only "${LIBRARY}")
