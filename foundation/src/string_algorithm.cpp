@@ -5,6 +5,15 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(_WIN32) && !defined(FOUNDATION_TRIM_WITH_ISSPACE) && defined(__pctype_func)
+// MinGW-w64's <ctype.h> for msvcrt.dll makes __pctype_func() a macro that reads the data export
+// _pctype, which is the process's table: a thread with a locale of its own would be trimmed by
+// the process's. The runtime's exported function, declared here as <ctype.h> declares it for the
+// UCRT, returns the calling thread's.
+#undef __pctype_func
+extern "C" __declspec(dllimport) unsigned short* __cdecl __pctype_func();
+#endif
+
 namespace ulx::foundation::string_algorithm {
 namespace {
 
@@ -50,9 +59,10 @@ class Whitespace {
   const unsigned short* table_ = *__ctype_b_loc();
 #elif defined(_WIN32) && !defined(FOUNDATION_TRIM_WITH_ISSPACE)
   // The Windows C runtime (msvcrt.dll, the UCRT): the classification table of the locale in force
-  // for this thread, which __pctype_func() returns (a thread with a locale of its own gets that
-  // one's), found once, at construction; bit _SPACE marks whitespace. The runtime's isspace()
-  // reads the same table for every byte, in multibyte locales too.
+  // for this thread, which the runtime's __pctype_func() returns (a thread with a locale of its
+  // own gets that one's), found once, at construction, with one call; bit _SPACE marks
+  // whitespace. The runtime's isspace() reads the same table for every byte, in multibyte
+  // locales too.
   static constexpr Class kSpace = _SPACE;
   [[nodiscard]] Class classOf(char byte) const noexcept {
     return table_[static_cast<unsigned char>(byte)];
