@@ -351,8 +351,12 @@ TEST_F(StringAlgorithmTest, FollowsTheThreadLocale) {
   });
   worker.join();
   if (perThread == -1) {
-    GTEST_SKIP() << "_configthreadlocale(_ENABLE_PER_THREAD_LOCALE) failed: this C runtime "
-                    "(msvcrt.dll, as MinGW-w64 links it) has no per-thread locale";
+    GTEST_SKIP() << "_configthreadlocale(_ENABLE_PER_THREAD_LOCALE) returned -1 (MinGW-w64's "
+                    "import library for msvcrt.dll answers it itself, and refuses): this run does "
+                    "not show that trimming follows a thread's own locale on Windows. The "
+                    "trim_reads_the_thread_locale_table check shows only that the DLL reads the "
+                    "classification table through __pctype_func(), the runtime's function for "
+                    "the calling thread's table";
   }
   EXPECT_EQ(threadLocale, locale.name);
   EXPECT_STREQ(std::setlocale(LC_CTYPE, nullptr), "C");
