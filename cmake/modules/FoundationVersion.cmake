@@ -15,11 +15,19 @@
 # FOUNDATION_CHANGELOG_TOP_DATE (YYYY-MM-DD of the top section: its own date, else that time's).
 
 # A date of a time given as seconds since 1970, as string(TIMESTAMP) gives it for SOURCE_DATE_EPOCH.
+# The builder's SOURCE_DATE_EPOCH is left as it was: unset stays unset (compilers reject an empty
+# one).
 function(foundation_utc_date out format epoch)
-  set(saved "$ENV{SOURCE_DATE_EPOCH}")
+  if(DEFINED ENV{SOURCE_DATE_EPOCH})
+    set(saved "$ENV{SOURCE_DATE_EPOCH}")
+  endif()
   set(ENV{SOURCE_DATE_EPOCH} ${epoch})
   string(TIMESTAMP date "${format}" UTC)
-  set(ENV{SOURCE_DATE_EPOCH} "${saved}")
+  if(DEFINED saved)
+    set(ENV{SOURCE_DATE_EPOCH} "${saved}")
+  else()
+    unset(ENV{SOURCE_DATE_EPOCH})
+  endif()
   set(${out} ${date} PARENT_SCOPE)
 endfunction()
 
