@@ -1,13 +1,7 @@
 # 32-bit ARM with hardware floating point (armhf), cross-compiled with Debian's
 # arm-linux-gnueabihf toolchain; tests run under qemu-arm.
 #   cmake --workflow --preset cross-armhf
-set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR arm)
-set(CMAKE_C_COMPILER arm-linux-gnueabihf-gcc)
-set(CMAKE_CXX_COMPILER arm-linux-gnueabihf-g++)
-set(CMAKE_FIND_ROOT_PATH /usr/arm-linux-gnueabihf)
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-set(CMAKE_CROSSCOMPILING_EMULATOR qemu-arm -L /usr/arm-linux-gnueabihf)
+set(foundation_target arm-linux-gnueabihf)
+set(foundation_qemu qemu-arm)
+include(${CMAKE_CURRENT_LIST_DIR}/linux.cmake)

@@ -10,7 +10,11 @@ set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_C_COMPILER ${foundation_mingw_target}-gcc-posix)
 set(CMAKE_CXX_COMPILER ${foundation_mingw_target}-g++-posix)
 set(CMAKE_RC_COMPILER ${foundation_mingw_target}-windres)
-set(CMAKE_FIND_ROOT_PATH /usr/${foundation_mingw_target})
+# The target's libraries under /usr/<target>; and whatever a project is pointed at with
+# CMAKE_PREFIX_PATH (an unpacked foundation .zip, say): those are roots of their own, so that the
+# ONLY modes below find a package there, as they would natively, instead of looking for it under
+# /usr/<target>/<that path>.
+set(CMAKE_FIND_ROOT_PATH /usr/${foundation_mingw_target} ${CMAKE_PREFIX_PATH})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
