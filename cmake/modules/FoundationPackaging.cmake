@@ -17,10 +17,14 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_COMPONENTS_ALL runtime development)
 
 # Windows: one .zip of the install tree (the DLL in bin/, the import library, the headers, the
-# CMake package and the .pc file), unpacked wherever a MinGW-w64 project wants it. The Debian
-# packages, their symbols file and changelog are left out: they describe ELF libraries installed
-# into Debian's own directories, which a Windows build does not make.
+# CMake package and the .pc file, and in share/doc/foundation the licence, the README and the
+# changelog), unpacked wherever a MinGW-w64 project wants it. The Debian packages, their symbols
+# file and changelog are left out: they describe ELF libraries installed into Debian's own
+# directories, which a Windows build does not make.
 if(WIN32)
+  install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/README.md
+      ${PROJECT_SOURCE_DIR}/CHANGELOG.md
+    DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT development)
   message(STATUS "foundation: no Debian packages from a Windows build (they hold ELF libraries "
     "for Debian's directories, and their symbols file is read from an ELF symbol table); "
     "cpack makes the .zip instead")
@@ -35,7 +39,8 @@ set(debian_data ${CMAKE_CURRENT_LIST_DIR}/../debian)
 set(runtime_package libfoundation${PROJECT_VERSION_MAJOR})
 set(development_package libfoundation-dev)
 
-# Each package's /usr/share/doc: the copyright file and the changelog made from CHANGELOG.md, whose
+# Each package's /usr/share/doc: the copyright file, which holds the licence (MIT) as Debian's
+# format has it, and the changelog made from CHANGELOG.md, whose
 # top section (a snapshot's "Unreleased", or a release not yet dated) is this build's version.
 execute_process(COMMAND ${CMAKE_COMMAND} -DCHANGELOG=${PROJECT_SOURCE_DIR}/CHANGELOG.md
   -DSOURCE=foundation "-DMAINTAINER=${FOUNDATION_MAINTAINER}" -DOUTPUT=${debian_dir}/changelog

@@ -1,7 +1,7 @@
 # The .zip of a Windows build, made with cpack from CONFIG (the build's CPackConfig.cmake) and
 # unpacked into OUTPUT, as a user unpacks it: it holds the DLL (DLL, libfoundation-<major>.dll) in
 # bin/, the import library (IMPORT_LIBRARY) in lib/, the headers (the generated one too), the
-# CMake package and the .pc file, and no ELF library. Its tree is OUTPUT/tree afterwards, for the
+# CMake package, the .pc file, the licence, README and changelog, and no ELF library. Its tree is OUTPUT/tree afterwards, for the
 # consumers built from it.
 #   cmake -DCONFIG=CPackConfig.cmake -DOUTPUT=dir -DDLL=libfoundation-1.dll \
 #     -DIMPORT_LIBRARY=libfoundation.dll.a -P check_zip.cmake
@@ -21,7 +21,8 @@ set(files
     include/foundation/float_compare.h include/foundation/string_algorithm.h
     include/foundation/switch.h include/foundation/scope_executor.h
     lib/cmake/foundation/foundationConfig.cmake lib/cmake/foundation/foundationConfigVersion.cmake
-    lib/pkgconfig/foundation.pc)
+    lib/pkgconfig/foundation.pc
+    share/doc/foundation/LICENSE share/doc/foundation/README.md share/doc/foundation/CHANGELOG.md)
 foreach(file IN LISTS files)
   if(NOT EXISTS "${tree}/${file}")
     message(FATAL_ERROR "missing from the .zip: ${file}")
@@ -36,4 +37,4 @@ file(RENAME "${tree}" "${OUTPUT}/tree")
 get_filename_component(zip_name "${zip}" NAME)
 list(LENGTH files file_count)
 message(STATUS "${zip_name}: all ${file_count} files (the DLL in bin/, the import library, "
-  "headers, CMake package, .pc file), no ELF library")
+  "headers, CMake package, .pc file, licence, README, changelog), no ELF library")
