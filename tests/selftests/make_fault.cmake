@@ -6,6 +6,9 @@
 #       a copy of the install tree without FILE
 #   -DFAULT=probe-setting -DFROM=<probe object> -DTO=<file> -DSETTING=long_double_size
 #       the build-settings record of FROM with SETTING changed: that of a library built otherwise
+#   -DFAULT=source-change -DFROM=<project> -DTO=<dir> -DFILE=main.cpp -DTEXT=... -DREPLACEMENT=...
+#       a copy of the project FROM in which FILE has TEXT replaced (stops if FILE has no TEXT:
+#       a copy that changed nothing would pass where it must fail)
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/prologue.cmake)
 foundation_require(FAULT FROM TO)
 file(REMOVE_RECURSE "${TO}")
@@ -30,6 +33,17 @@ elseif(FAULT STREQUAL "probe-setting")
   endif()
   file(WRITE "${TO}" "${changed}\n")
   set(made "${SETTING}=3")
+elseif(FAULT STREQUAL "source-change")
+  foundation_require(FILE TEXT REPLACEMENT)
+  file(COPY "${FROM}/" DESTINATION "${TO}")
+  file(READ "${TO}/${FILE}" content)
+  string(FIND "${content}" "${TEXT}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "${FROM}/${FILE} has no '${TEXT}' to change")
+  endif()
+  string(REPLACE "${TEXT}" "${REPLACEMENT}" content "${content}")
+  file(WRITE "${TO}/${FILE}" "${content}")
+  set(made "${FILE}: '${TEXT}' is now '${REPLACEMENT}'")
 else()
   message(FATAL_ERROR "no such fault: ${FAULT}")
 endif()
