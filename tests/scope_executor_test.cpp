@@ -220,6 +220,27 @@ TEST(ScopeExecutor, FailedAllocationOnCopyChangesNothing) {
   EXPECT_EQ(kept.alive + source.alive, 0);
 }
 
+// Making the std::function from the callable comes before any executor exists: when it fails
+// (the memory for a large callable, or the callable's own copy), there is no executor, and the
+// action never runs, not even at the end of the scope.
+TEST(ScopeExecutor, FailedConversionLeavesNoExecutorAndNoRun) {
+  Record noMemory;
+  Record copyRefused;
+  {
+    const Probe large(noMemory);
+    const Probe refusing(copyRefused);
+    copyRefused.throwOnCopy = true;
+    {
+      const foundation_test::FailingAllocations failing;
+      EXPECT_THROW(ScopeExecutor executor(large), std::bad_alloc);
+    }
+    EXPECT_THROW(ScopeExecutor executor(refusing), std::runtime_error);
+  }
+  EXPECT_EQ(noMemory.runs, 0);
+  EXPECT_EQ(copyRefused.runs, 0);
+  EXPECT_EQ(noMemory.alive + copyRefused.alive, 0);
+}
+
 TEST(ScopeExecutor, SmallCaptureAllocatesNothing) {
   int counter = 0;
   int* pointer = &counter;

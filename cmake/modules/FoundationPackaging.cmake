@@ -25,6 +25,7 @@ if(WIN32)
   install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/README.md
       ${PROJECT_SOURCE_DIR}/CHANGELOG.md
     DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT development)
+  foundation_install_directories(${CMAKE_INSTALL_DOCDIR})
   message(STATUS "foundation: no Debian packages from a Windows build (they hold ELF libraries "
     "for Debian's directories, and their symbols file is read from an ELF symbol table); "
     "cpack makes the .zip instead")
@@ -60,6 +61,8 @@ endforeach()
 # The development package's also holds the READMEs and a complete example project.
 install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/docs/README.Debian
   DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${development_package} COMPONENT development)
+foundation_install_directories(${CMAKE_INSTALL_DATAROOTDIR}/doc/${runtime_package}
+  ${CMAKE_INSTALL_DATAROOTDIR}/doc/${development_package}/examples/consumer)
 install(FILES ${PROJECT_SOURCE_DIR}/examples/consumer/CMakeLists.txt
     ${PROJECT_SOURCE_DIR}/examples/consumer/main.cpp
   DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${development_package}/examples/consumer

@@ -42,6 +42,22 @@ namespace ulx::foundation {
 ///   escaping the action ends the process through std::terminate. An empty action runs nothing.
 /// - The action lives in a std::function<void()>: a callable as small as a pointer or a reference
 ///   is stored without allocation; larger ones are allocated, and copied with every copy.
+/// - How the callable gets in: it becomes the constructor's std::function parameter first, moved
+///   from a temporary (a lambda written in the call) or copied from a named callable, and that
+///   std::function is then moved into the executor, with no further copy of the callable.
+/// - If making that std::function throws (std::bad_alloc for a large capture, or the callable's
+///   own copy), the exception reaches the caller before any executor exists, and the action never
+///   runs. Where the clean-up must run whatever happens, give the executor a callable as small as
+///   one pointer or reference (a lambda that captures one variable by reference, or `this`):
+///   std::function stores that without allocating, so the executor cannot fail to exist.
+/// - The callable must be copyable, as std::function requires: a lambda that captures a
+///   std::unique_ptr does not compile ("std::function target must be copy-constructible"). Keep
+///   the unique_ptr outside and capture a reference to it, or hold the resource in a
+///   std::shared_ptr:
+///   @code
+///   auto buffer = std::make_unique<Buffer>();
+///   ScopeExecutor flush([&buffer] { buffer->flush(); });  // not [buffer = std::move(buffer)]
+///   @endcode
 class FOUNDATION_EXPORT ScopeExecutor {
  public:
   /// Takes the action by value and moves it in. Explicit, so that a std::function passed where an

@@ -27,6 +27,8 @@
 ///   returns void); write `std::string t = sa::trim(std::as_const(line));` for a copy.
 /// - The argument is a std::string. A std::string_view does not convert: write
 ///   `sa::trim(std::string(view))`. A literal works and gives a trimmed copy.
+/// - Only trim() has a copying form. ltrim() and rtrim() change their argument, so on a const
+///   string they do not compile; copy first: `std::string copy = line; sa::ltrim(copy);`.
 /// - What is whitespace: a byte is whitespace when isspace() of its value as unsigned char (0 to
 ///   255) is non-zero under the character-classification locale in force at the time of the call
 ///   (setlocale(LC_CTYPE, ...), or the thread's uselocale()). The library reads it at every call,
@@ -48,9 +50,19 @@
 namespace ulx::foundation::string_algorithm {
 
 /// Removes the leading run of whitespace bytes from s; the rest moves to the front of s's storage.
+///
+/// @code
+/// std::string line = "\t  indented text  \n";
+/// sa::ltrim(line);  // line == "indented text  \n"
+/// @endcode
 FOUNDATION_EXPORT void ltrim(std::string& s) noexcept;
 
 /// Removes the trailing run of whitespace bytes from s.
+///
+/// @code
+/// std::string line = "  value\r\n";
+/// sa::rtrim(line);  // line == "  value"
+/// @endcode
 FOUNDATION_EXPORT void rtrim(std::string& s) noexcept;
 
 /// ltrim(s), then rtrim(s).
