@@ -1,4 +1,4 @@
 // A consumer that does not build: it calls an entry the library does not have.
 #include <foundation/switch.h>
 
-int main() { return ulx::foundation::Switch().isOff() ? 0 : 1; }
+int main() { return ulx::foundation::Switch().selftestNoSuchMember() ? 0 : 1; }
