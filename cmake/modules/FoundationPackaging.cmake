@@ -64,7 +64,8 @@ install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/docs/README.
 foundation_install_directories(${CMAKE_INSTALL_DATAROOTDIR}/doc/${runtime_package}
   ${CMAKE_INSTALL_DATAROOTDIR}/doc/${development_package}/examples/consumer)
 install(FILES ${PROJECT_SOURCE_DIR}/examples/consumer/CMakeLists.txt
-    ${PROJECT_SOURCE_DIR}/examples/consumer/main.cpp
+    ${PROJECT_SOURCE_DIR}/examples/consumer/main.cpp ${PROJECT_SOURCE_DIR}/examples/consumer/meson.build
+    ${PROJECT_SOURCE_DIR}/examples/consumer/meson_options.txt
   DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${development_package}/examples/consumer
   COMPONENT development)
 
