@@ -6,30 +6,8 @@
 #     -DIMPORTS=__pctype_func -DNOT_IMPORTS=_pctype -P check_dll_imports.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/prologue.cmake)
 foundation_require(OBJDUMP LIBRARY IMPORTS NOT_IMPORTS)
-foundation_run(headers "${OBJDUMP}" -p "${LIBRARY}")
-
-# objdump -p: after "The Import Tables", each DLL's "DLL Name: <dll>" and its "vma:  Hint/Ord
-# Member-Name" heading, then one "\t<vma>\t <hint>  <name>" line per name, up to a blank line.
-string(FIND "${headers}" "The Import Tables" begin)
-if(begin EQUAL -1)
-  message(FATAL_ERROR "no import table in ${LIBRARY}")
-endif()
-string(SUBSTRING "${headers}" ${begin} -1 tables)
-string(REGEX MATCHALL "DLL Name: [^\n]+\n[^\n]*Member-Name[^\n]*\n([^\n]+\n)*" blocks "${tables}")
-set(imported)  # "<name> <dll>" for each name
-foreach(block IN LISTS blocks)
-  string(REGEX MATCH "^DLL Name: ([^\n]+)" dll "${block}")
-  set(dll "${CMAKE_MATCH_1}")
-  string(REGEX MATCHALL "\n\t[0-9a-fA-F]+\t +[0-9]+ +[^\n ]+" rows "${block}")
-  foreach(row IN LISTS rows)
-    string(REGEX MATCH "[^ ]+$" name "${row}")
-    list(APPEND imported "${name} ${dll}")
-  endforeach()
-endforeach()
+foundation_dll_imports(imported "${OBJDUMP}" "${LIBRARY}")  # "<name> <dll>" for each name
 list(LENGTH imported imported_count)
-if(imported_count EQUAL 0)
-  message(FATAL_ERROR "no imported name could be read from the import table of ${LIBRARY}")
-endif()
 
 # from(OUT NAME): the DLL that LIBRARY imports NAME from, or "" if it does not import it.
 function(from out name)

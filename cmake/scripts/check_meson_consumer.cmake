@@ -42,12 +42,7 @@ meson_step(install install -C "${build}")
 
 foundation_run(ignored "${build}/consumer")
 set(program "${installed}/bin/consumer")
-foundation_run(output "${program}")
-foundation_list_lines(lines "${output}")
-list(FILTER lines INCLUDE REGEX "^ok ")
-if(NOT lines)
-  message(FATAL_ERROR "${program} printed no 'ok' line:\n${output}")
-endif()
+foundation_run_consumer(lines "${program}")
 
 # Which libfoundation the loader gives the installed program: the tree's, not one that happens
 # to be installed in the system's paths.
