@@ -402,8 +402,9 @@ TEST_F(StringAlgorithmTest, InPlaceFormsKeepStorageAndNeverAllocate) {
       form(s);
       EXPECT_EQ(allocations.sinceStart(), 0) << name;
       const foundation_test::TrimmedByRule expected = foundation_test::trimByRule(input);
-      EXPECT_EQ(s, form == sa::ltrim ? expected.left : form == sa::rtrim ? expected.right
-                                                                         : expected.both)
+      EXPECT_EQ(s, form == sa::ltrim   ? expected.left
+                   : form == sa::rtrim ? expected.right
+                                       : expected.both)
           << name;
       EXPECT_EQ(s.capacity(), capacity) << name;
       EXPECT_EQ(s.data(), data) << name;

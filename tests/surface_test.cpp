@@ -105,7 +105,8 @@ TEST(Surface, EveryEntryIsCalledAndLivesInTheLibrary) {
        addressOf(static_cast<bool (*)(double, double) noexcept>(uf::isEqual))},
       {"ulx::foundation::isEqual(long double, long double)",
        addressOf(static_cast<bool (*)(long double, long double) noexcept>(uf::isEqual))},
-      {"ulx::foundation::isZero(float)", addressOf(static_cast<bool (*)(float) noexcept>(uf::isZero))},
+      {"ulx::foundation::isZero(float)",
+       addressOf(static_cast<bool (*)(float) noexcept>(uf::isZero))},
       {"ulx::foundation::isZero(double)",
        addressOf(static_cast<bool (*)(double) noexcept>(uf::isZero))},
       {"ulx::foundation::isZero(long double)",
@@ -153,12 +154,12 @@ TEST(Surface, EveryEntryIsCalledAndLivesInTheLibrary) {
   }
   const std::set<std::string> listed(std::begin(kListedEntries), std::end(kListedEntries));
   for (const std::string& entry : listed) {
-    EXPECT_EQ(rows.count(entry), 1U) << "foundation/entries.txt lists " << entry
-                                     << ", which this test does not reach";
+    EXPECT_EQ(rows.count(entry), 1U)
+        << "foundation/entries.txt lists " << entry << ", which this test does not reach";
   }
   for (const std::string& entry : rows) {
-    EXPECT_EQ(listed.count(entry), 1U) << "this test reaches " << entry
-                                       << ", which foundation/entries.txt does not list";
+    EXPECT_EQ(listed.count(entry), 1U)
+        << "this test reaches " << entry << ", which foundation/entries.txt does not list";
   }
 
   for (const auto& [entry, address] : byAddress) {

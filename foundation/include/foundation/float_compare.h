@@ -41,7 +41,8 @@
 /// There is one overload per type and no template. Mixing float and double arguments is
 /// ambiguous in C++: Clang refuses it, and so does GCC with -Wpedantic; GCC without -Wpedantic
 /// only warns ("ISO C++ says that these are ambiguous") and compares in double. Convert one
-/// argument yourself: isEqual(a, 0.1f), or isEqual(double(a), b).
+/// argument yourself: isEqual(a, 0.1f), or isEqual(double(a), b). An int argument is ambiguous
+/// among the three types in the same way: write isZero(0.0), not isZero(0).
 ///
 /// The functions are pure, never allocate, never throw and are safe from any number of threads.
 #ifndef FOUNDATION_FLOAT_COMPARE_H

@@ -14,9 +14,11 @@ namespace ulx::foundation {
 ///
 /// @code
 /// #include <foundation/scope_executor.h>
+/// #include <cstdio>
 /// using ulx::foundation::ScopeExecutor;
 ///
 /// std::FILE* file = std::fopen(path, "r");
+/// if (file == nullptr) return;
 /// ScopeExecutor closeFile([file] { std::fclose(file); });
 /// parse(file);  // may return early or throw; the file is closed either way
 /// @endcode
@@ -67,10 +69,21 @@ class FOUNDATION_EXPORT ScopeExecutor {
   [[nodiscard]] explicit ScopeExecutor(std::function<void()> action);
 
   /// Holds its own copy of other's action; both run it, each at its own destruction.
+  ///
+  /// @code
+  /// ScopeExecutor first([&] { ++runs; });
+  /// ScopeExecutor second(first);  // runs == 2 once both are gone
+  /// @endcode
   ScopeExecutor(const ScopeExecutor& other);
 
   /// Replaces this executor's action with a copy of other's; the old action is destroyed unrun.
   /// Strong guarantee: if the copy throws, nothing changes. Self-assignment is safe.
+  ///
+  /// @code
+  /// ScopeExecutor a([&] { log("a"); });
+  /// const ScopeExecutor b([&] { log("b"); });
+  /// a = b;  // "a" is never logged; "b" is logged twice, once by each executor
+  /// @endcode
   ScopeExecutor& operator=(const ScopeExecutor& other);
 
   /// Runs the action once (nothing if it is empty), then destroys it and what it captured.

@@ -25,6 +25,8 @@
 ///   line and returns nothing. Only a const argument (std::as_const, a const reference, a literal
 ///   or a temporary) picks the copying form. So `auto t = sa::trim(line);` does not compile (it
 ///   returns void); write `std::string t = sa::trim(std::as_const(line));` for a copy.
+///   `sa::trim(std::move(line))` picks the copying form too: it returns a trimmed copy and leaves
+///   line as it was.
 /// - The argument is a std::string. A std::string_view does not convert: write
 ///   `sa::trim(std::string(view))`. A literal works and gives a trimmed copy.
 /// - Only trim() has a copying form. ltrim() and rtrim() change their argument, so on a const
@@ -33,6 +35,8 @@
 ///   255) is non-zero under the character-classification locale in force at the time of the call
 ///   (setlocale(LC_CTYPE, ...), or the thread's uselocale()). The library reads it at every call,
 ///   never caches it and never changes it; the C++ std::locale::global setting plays no part.
+///   On Windows it is the C runtime's locale as setlocale() sets it; MinGW-w64's msvcrt.dll
+///   refuses a locale of the thread's own (_configthreadlocale).
 /// - In the "C" locale the whitespace bytes are exactly the six `" \t\n\v\f\r"`. The zero byte and
 ///   bytes 0x80 to 0xFF (a UTF-8 no-break space, 0xC2 0xA0, among them) are content there.
 /// - Only the two ends are touched: whitespace and zero bytes between the first and the last
@@ -66,12 +70,23 @@ FOUNDATION_EXPORT void ltrim(std::string& s) noexcept;
 FOUNDATION_EXPORT void rtrim(std::string& s) noexcept;
 
 /// ltrim(s), then rtrim(s).
+///
+/// @code
+/// std::string line = "  key = value\r\n";
+/// sa::trim(line);  // line == "key = value"
+/// @endcode
 FOUNDATION_EXPORT void trim(std::string& s) noexcept;
 
 /// Returns a copy of the whole of s with both runs removed; s is not changed. It allocates at most
 /// once: nothing when the result fits in the string's inline buffer, else storage sized for the
-/// whole of s, as a copy of s would have. If that fails, std::bad_alloc reaches the caller and
-/// nothing else has happened.
+/// whole of s, as a copy of s would have, so that the result's capacity() may be well above its
+/// size() (call shrink_to_fit() where that matters). If the allocation fails, std::bad_alloc
+/// reaches the caller and nothing else has happened.
+///
+/// @code
+/// const std::string line = "  key = value\r\n";
+/// std::string key = sa::trim(line);  // key == "key = value"; line unchanged
+/// @endcode
 [[nodiscard]] FOUNDATION_EXPORT std::string trim(const std::string& s);
 
 }  // namespace ulx::foundation::string_algorithm

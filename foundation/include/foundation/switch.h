@@ -36,8 +36,12 @@ enum SwitchStates : std::int32_t {
 ///   `Switch s = flag ? On : Off;`. In the other direction, `if (s)` works, but a Switch does
 ///   not turn into a bool or an int unasked.
 /// - Switch is a 4-byte, trivially copyable value with no base and nothing virtual. Copying or
-///   moving copies the state (the source keeps its own), destroying does nothing, and every
-///   operation is a single load, store or compare.
+///   moving copies the state (the source keeps its own), destroying does nothing, and each
+///   operation is a call into the library whose work is a single load, store or compare; none is
+///   inline, and none is constexpr, so a Switch defined at namespace scope is initialised at
+///   start-up, by a call into the library.
+/// - On and Off are plain enumerators of ulx::foundation: a using-directive brings them into
+///   scope, and they convert to int.
 /// - It carries no synchronisation: a Switch shared between threads must be guarded by its
 ///   owner.
 /// - There is no comparison between switches: compare isOn().
