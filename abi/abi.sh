@@ -55,10 +55,10 @@ compare() {
   return 1
 }
 
-# changed_copy DIR: a copy of the sources to change, for the self-test.
+# changed_copy DIR: a copy of the checkout (but its build/ and .git) to change, for the self-test.
 changed_copy() {
   rm -rf "$1" && mkdir -p "$1"
-  cp -r "$root/CMakeLists.txt" "$root/CHANGELOG.md" "$root/cmake" "$root/foundation" "$1/"
+  tar -C "$root" --exclude=./build --exclude=./.git -cf - . | tar -C "$1" -xf -
 }
 
 mkdir -p "$work"
