@@ -3,14 +3,22 @@
 # cannot test anything, so it is not run: the script says why, after the word SKIPPED that the
 # test's SKIP_REGULAR_EXPRESSION matches. Where it is installed but broken, the command fails.
 #   cmake "-DCOMMAND=ctest|--build-and-test|..." -P run_if_installed.cmake
+# SYSTEM_PREFIXES and PACKAGES (';'-separated) replace the paths and packages looked at; the
+# script's own test gives it a prefix of its making.
 include(${CMAKE_CURRENT_LIST_DIR}/prologue.cmake)
 foundation_require(COMMAND)
 string(REPLACE "|" ";" command "${COMMAND}")
+if(NOT DEFINED SYSTEM_PREFIXES)
+  set(SYSTEM_PREFIXES /usr /usr/local)
+endif()
+if(NOT DEFINED PACKAGES)
+  set(PACKAGES libfoundation1 libfoundation-dev)
+endif()
 
 set(installed)
 find_program(DPKG_QUERY dpkg-query)
 if(DPKG_QUERY)
-  foreach(package libfoundation1 libfoundation-dev)
+  foreach(package IN LISTS PACKAGES)
     execute_process(COMMAND "${DPKG_QUERY}" -W -f=\${Status} ${package}
       OUTPUT_VARIABLE status ERROR_QUIET)
     if(status MATCHES "install ok installed")
@@ -18,7 +26,7 @@ if(DPKG_QUERY)
     endif()
   endforeach()
 endif()
-foreach(prefix /usr /usr/local)
+foreach(prefix IN LISTS SYSTEM_PREFIXES)
   file(GLOB traces LIST_DIRECTORIES true
     ${prefix}/include/foundation ${prefix}/lib/libfoundation.so* ${prefix}/lib/*/libfoundation.so*
     ${prefix}/lib/cmake/foundation ${prefix}/lib/*/cmake/foundation
@@ -26,8 +34,9 @@ foreach(prefix /usr /usr/local)
   list(APPEND installed ${traces})
 endforeach()
 if(NOT installed)
+  string(REPLACE ";" " or " looked_at "${SYSTEM_PREFIXES}")
   message(STATUS "SKIPPED: foundation is not installed in the system's paths (neither its Debian "
-    "packages nor any of its files under /usr or /usr/local), so a consumer of the installed "
+    "packages nor any of its files under ${looked_at}), so a consumer of the installed "
     "library has nothing to use here; .ci/debian-packages installs the packages and runs these "
     "tests (ctest -L installed)")
   return()
