@@ -7,6 +7,10 @@
 #                                               and it stops if the program printed none
 #   foundation_dll_imports(<out> <objdump> <dll>) the names a Windows DLL imports, each as
 #                                               "<name> <from DLL>"; stops if none can be read
+#   foundation_dynamic_symbols(<out> <nm> <library> [DEMANGLED])
+#                                               the names of the dynamic symbols an ELF library
+#                                               defines, in its table's order (demangled with
+#                                               DEMANGLED); stops on a line it cannot read
 # A check prints one line when it passes, and stops with its own message when it does not.
 # A -P script runs without a project, so it sets the policies of the CMake versions it is written
 # for (the list commands keep empty elements, as the project's own code expects).
@@ -73,4 +77,21 @@ function(foundation_dll_imports out objdump dll)
     message(FATAL_ERROR "no imported name could be read from the import table of ${dll}")
   endif()
   set(${out} "${imported}" PARENT_SCOPE)
+endfunction()
+
+function(foundation_dynamic_symbols out nm library)
+  set(demangle)
+  if("DEMANGLED" IN_LIST ARGN)
+    set(demangle -C)
+  endif()
+  foundation_run(listing "${nm}" -D -p ${demangle} --defined-only "${library}")
+  foundation_list_lines(lines "${listing}")
+  set(names)
+  foreach(line IN LISTS lines)
+    if(NOT line MATCHES "^[0-9a-fA-F]+ [A-Za-z] (.+)$")
+      message(FATAL_ERROR "unexpected nm line: ${line}")
+    endif()
+    list(APPEND names "${CMAKE_MATCH_1}")
+  endforeach()
+  set(${out} "${names}" PARENT_SCOPE)
 endfunction()
