@@ -1,8 +1,8 @@
 # The .zip of a Windows build, made with cpack from CONFIG (the build's CPackConfig.cmake) and
 # unpacked into OUTPUT, as a user unpacks it: it holds the DLL (DLL, libfoundation-<major>.dll) in
 # bin/, the import library (IMPORT_LIBRARY) in lib/, the headers (the generated one too), the
-# CMake package, the .pc file, the licence, README and changelog, and no ELF library. Its tree is OUTPUT/tree afterwards, for the
-# consumers built from it.
+# CMake package, the .pc file, the licence, README and changelog, and no ELF library. Its tree is
+# OUTPUT/tree afterwards, for the consumers built from it.
 #   cmake -DCONFIG=CPackConfig.cmake -DOUTPUT=dir -DDLL=libfoundation-1.dll \
 #     -DIMPORT_LIBRARY=libfoundation.dll.a -P check_zip.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/prologue.cmake)
