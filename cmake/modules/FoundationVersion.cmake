@@ -85,8 +85,12 @@ function(foundation_describe_version)
     set(date_origin "the last commit's date")
   else()
     file(STRINGS ${changelog} latest REGEX "^## [^ ]+ - [0-9-]+$" LIMIT_COUNT 1)
-    string(REGEX MATCH "([0-9][0-9][0-9][0-9])-([0-9][0-9])-([0-9][0-9])$" latest
-      "${latest}")
+    if(NOT latest MATCHES "([0-9][0-9][0-9][0-9])-([0-9][0-9])-([0-9][0-9])$")
+      message(FATAL_ERROR "no time for the packages' files: this is no git checkout, "
+        "SOURCE_DATE_EPOCH is not set, and CHANGELOG.md has no dated section "
+        "('## <release> - <YYYY-MM-DD>'); set SOURCE_DATE_EPOCH (seconds since 1970)")
+    endif()
+    set(latest "${CMAKE_MATCH_0}")
     # Days since 1970-01-01 of a civil date (the proleptic Gregorian calendar).
     math(EXPR year "${CMAKE_MATCH_1}")
     math(EXPR month "${CMAKE_MATCH_2}")
